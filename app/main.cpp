@@ -1,0 +1,22 @@
+// mindbend: opens the game at the splash (or a level), in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "src/app/game_app.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto opts = mindbend::parse_options(args, &error);
+    if (!opts) {
+        std::fprintf(stderr, "mindbend: %s\n%s", error.c_str(), mindbend::usage());
+        return 2;
+    }
+    if (opts->help) {
+        std::fputs(mindbend::usage(), stdout);
+        return 0;
+    }
+    return mindbend::run_game(*opts);
+}

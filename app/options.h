@@ -1,0 +1,31 @@
+// Command-line options of the mindbend binary (tools and tests; players just start the game).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mindbend {
+
+struct options {
+    bool headless = false;
+    std::optional<long> frames;       // stop after N frames
+    std::optional<double> fixed_dt;   // seconds per frame instead of the real frame time
+    std::string data_dir;
+    std::optional<int> level;         // start in the gameplay scene at this level
+    std::string script;               // scripted input file
+    std::string screenshot;           // PNG written at the end of the run
+    bool offline = false;
+    std::string remote_config;
+    std::string now;                  // ISO 8601 wall clock start
+    std::uint64_t seed = 0;
+    std::string asset_dir;            // where assets/ is (default: next to the binary's source tree)
+    bool help = false;
+};
+
+// Parses argv; on a bad flag returns nullopt with the reason in *error.
+std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error);
+const char* usage();
+
+}  // namespace mindbend

@@ -1,0 +1,207 @@
+// Field codecs: how a template's JSON value is checked and read into a component field.
+//
+// Every field type has a field_codec<T> with
+//   static std::string check(const json&, const field_context&);   // "" when the value fits
+//   static void read(const json&, T&, const field_context&);        // only after check passed
+// Other modules add codecs for their own value types (sprites, clips, ...) by specialising it.
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+using json = nlohmann::json;
+
+class object;
+class component;
+class runtime;
+class registry;
+struct type_info;
+
+// Resolves object paths inside the template being validated or built.
+class ref_scope {
+public:
+    virtual ~ref_scope() = default;
+    // The registered component types of the object at path; nullopt when there is no such object.
+    virtual std::optional<std::vector<const type_info*>> types_at(std::string_view path) const = 0;
+    // The built object at path (only while instantiating; null while validating).
+    virtual object* object_at(std::string_view path) const = 0;
+};
+
+struct field_context {
+    runtime* rt = nullptr;
+    const registry* types = nullptr;
+    const ref_scope* scope = nullptr;
+};
+
+const type_info* registered_type(const field_context& ctx, std::type_index type);
+bool type_is_a(const type_info* type, const type_info* base);
+std::string json_kind(const json& j);
+
+// Names for an enum's values, so templates may write them by name. Specialise with
+//   template <> struct engine::enum_names<Dir> { static constexpr std::array names{"Both", "Up"}; };
+template <class E>
+struct enum_names {};
+
+template <class E, class = void>
+struct has_enum_names : std::false_type {};
+template <class E>
+struct has_enum_names<E, std::void_t<decltype(enum_names<E>::names)>> : std::true_type {};
+
+template <class T, class Enable = void>
+struct field_codec;
+
+template <>
+struct field_codec<bool> {
+    static std::string check(const json& j, const field_context&) {
+        return j.is_boolean() ? "" : "expected true or false, got " + json_kind(j);
+    }
+    static void read(const json& j, bool& v, const field_context&) { v = j.get<bool>(); }
+};
+
+template <class T>
+struct field_codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static std::string check(const json& j, const field_context&) {
+        if (j.is_number_integer()) return "";
+        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
+            return "";
+        return "expected a whole number, got " + json_kind(j);
+    }
+    static void read(const json& j, T& v, const field_context&) {
+        v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
+    }
+};
+
+template <class T>
+struct field_codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static std::string check(const json& j, const field_context&) {
+        return j.is_number() ? "" : "expected a number, got " + json_kind(j);
+    }
+    static void read(const json& j, T& v, const field_context&) { v = j.get<T>(); }
+};
+
+template <>
+struct field_codec<std::string> {
+    static std::string check(const json& j, const field_context&) {
+        return j.is_string() ? "" : "expected text, got " + json_kind(j);
+    }
+    static void read(const json& j, std::string& v, const field_context&) { v = j.get<std::string>(); }
+};
+
+template <class E>
+struct field_codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static std::string check(const json& j, const field_context&) {
+        if (j.is_number_integer()) return "";
+        if constexpr (has_enum_names<E>::value) {
+            if (j.is_string()) {
+                for (std::string_view n : enum_names<E>::names)
+                    if (n == j.get<std::string>()) return "";
+                std::string list;
+                for (std::string_view n : enum_names<E>::names) list += (list.empty() ? "" : ", ") + std::string(n);
+                return "unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")";
+            }
+        }
+        return "expected an enum value, got " + json_kind(j);
+    }
+    static void read(const json& j, E& v, const field_context&) {
+        if (j.is_number_integer()) {
+            v = static_cast<E>(j.get<int>());
+            return;
+        }
+        if constexpr (has_enum_names<E>::value) {
+            int i = 0;
+            for (std::string_view n : enum_names<E>::names) {
+                if (n == j.get<std::string>()) v = static_cast<E>(i);
+                ++i;
+            }
+        }
+    }
+};
+
+template <>
+struct field_codec<vec2> {
+    static std::string check(const json& j, const field_context&);
+    static void read(const json& j, vec2& v, const field_context&);
+};
+template <>
+struct field_codec<vec3> {
+    static std::string check(const json& j, const field_context&);
+    static void read(const json& j, vec3& v, const field_context&);
+};
+template <>
+struct field_codec<color> {
+    static std::string check(const json& j, const field_context&);
+    static void read(const json& j, color& v, const field_context&);
+};
+
+template <class T>
+struct field_codec<std::vector<T>> {
+    static std::string check(const json& j, const field_context& ctx) {
+        if (!j.is_array()) return "expected a list, got " + json_kind(j);
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (auto e = field_codec<T>::check(j[i], ctx); !e.empty()) return "[" + std::to_string(i) + "]: " + e;
+        return "";
+    }
+    static void read(const json& j, std::vector<T>& v, const field_context& ctx) {
+        v.clear();
+        v.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) field_codec<T>::read(j[i], v[i], ctx);
+    }
+};
+
+template <class T, std::size_t N>
+struct field_codec<std::array<T, N>> {
+    static std::string check(const json& j, const field_context& ctx) {
+        if (!j.is_array() || j.size() != N) return "expected a list of " + std::to_string(N) + ", got " + json_kind(j);
+        return field_codec<std::vector<T>>::check(j, ctx);
+    }
+    static void read(const json& j, std::array<T, N>& v, const field_context& ctx) {
+        for (std::size_t i = 0; i < N; ++i) field_codec<T>::read(j[i], v[i], ctx);
+    }
+};
+
+// References to objects: a path inside the same template ("Items/Apple"), or null.
+std::string check_object_path(const json& j, const field_context& ctx, const type_info* required);
+object* resolve_object_path(const json& j, const field_context& ctx);
+
+template <>
+struct field_codec<handle<object>> {
+    static std::string check(const json& j, const field_context& ctx) { return check_object_path(j, ctx, nullptr); }
+    static void read(const json& j, handle<object>& v, const field_context& ctx) {
+        v = handle<object>(resolve_object_path(j, ctx));
+    }
+};
+
+// References to components: the path of the object that holds one of that type.
+template <class T>
+struct field_codec<handle<T>, std::enable_if_t<std::is_base_of_v<component, T>>> {
+    static std::string check(const json& j, const field_context& ctx) {
+        const type_info* t = registered_type(ctx, typeid(T));
+        if (!t) return "component type of this reference is not registered";
+        return check_object_path(j, ctx, t);
+    }
+    static void read(const json& j, handle<T>& v, const field_context& ctx);
+};
+
+}  // namespace engine
+
+#include "engine/core/object.h"
+
+namespace engine {
+template <class T>
+void field_codec<handle<T>, std::enable_if_t<std::is_base_of_v<component, T>>>::read(const json& j, handle<T>& v,
+                                                                                      const field_context& ctx) {
+    object* o = resolve_object_path(j, ctx);
+    v = handle<T>(o ? o->get_component<T>() : nullptr);
+}
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The preference store: string keys with int, float or text values that outlive the app, kept in one
+// JSON file in the data folder. Changes are written at flush(); the runtime flushes at the end of any
+// frame that changed something, so nothing waits for a clean exit.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+class preferences {
+public:
+    using value = std::variant<int, float, std::string>;
+
+    // Loads the file if it exists. A malformed file is reported, kept aside as ".corrupt" and replaced
+    // only when the store is next flushed.
+    preferences(std::filesystem::path file, logger* log = nullptr);
+
+    int get_int(std::string_view key, int fallback = 0) const;
+    float get_float(std::string_view key, float fallback = 0) const;
+    std::string get_string(std::string_view key, std::string_view fallback = "") const;
+    void set_int(std::string_view key, int v);
+    void set_float(std::string_view key, float v);
+    void set_string(std::string_view key, std::string_view v);
+    bool has_key(std::string_view key) const;
+    void delete_key(std::string_view key);
+    void delete_all();
+
+    bool dirty() const { return dirty_; }
+    // Writes the store if anything changed; false (and logged) when the write failed.
+    bool flush();
+    const std::string& load_error() const { return load_error_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void set(std::string_view key, value v);
+
+    std::filesystem::path file_;
+    logger* log_;
+    std::map<std::string, value, std::less<>> values_;
+    bool dirty_ = false;
+    std::string load_error_;
+};
+
+}  // namespace engine

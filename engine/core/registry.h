@@ -1,0 +1,196 @@
+// The type registry: component types by name, their fields and their operations by name.
+//
+// It serves template loading (create a component by type name, set its fields from JSON), event
+// bindings (call an operation with an optional argument) and timed calls by name. Register a type with
+//
+//   reg.add<Door, component>("Door")
+//       .field("speed", &Door::speed)
+//       .op("Open", &Door::Open);
+//
+// Fields are validated before any object is built, so setting them cannot fail.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+enum class arg_kind { none, boolean, integer, number, text, object };
+std::string_view arg_kind_name(arg_kind k);
+
+// An operation argument, as bound in a template or passed by code.
+struct op_arg {
+    arg_kind kind = arg_kind::none;
+    bool b = false;
+    int i = 0;
+    float f = 0;
+    std::string s;
+    handle<object> obj;
+
+    static op_arg of(bool v) { return {arg_kind::boolean, v, 0, 0, {}, {}}; }
+    static op_arg of(int v) { return {arg_kind::integer, false, v, 0, {}, {}}; }
+    static op_arg of(float v) { return {arg_kind::number, false, 0, v, {}, {}}; }
+    static op_arg of(std::string v) { return {arg_kind::text, false, 0, 0, std::move(v), {}}; }
+    static op_arg of(object* v) { return {arg_kind::object, false, 0, 0, {}, handle<object>(v)}; }
+};
+
+struct field_info {
+    std::string name;
+    std::function<std::string(const json&, const field_context&)> check;
+    std::function<void(component&, const json&, const field_context&)> assign;
+};
+
+struct operation_info {
+    std::string name;
+    arg_kind arg = arg_kind::none;
+    std::function<void(component&, const op_arg&)> call;
+};
+
+struct type_info {
+    std::string name;
+    std::type_index type = typeid(void);
+    const type_info* base = nullptr;
+    std::function<std::unique_ptr<component>()> create;  // empty for abstract types
+    std::vector<field_info> fields;
+    std::vector<operation_info> operations;
+
+    // Lookups search this type, then its bases.
+    const field_info* field(std::string_view n) const;
+    const operation_info* operation(std::string_view n) const;
+    bool is_a(const type_info& other) const;
+};
+
+template <class T>
+class type_builder;
+
+class registry {
+public:
+    registry();
+    registry(const registry&) = delete;
+    registry& operator=(const registry&) = delete;
+
+    // Registers T, derived from Base (which must already be registered, or be component itself).
+    template <class T, class Base = component>
+    type_builder<T> add(std::string name);
+
+    const type_info* find(std::string_view name) const;
+    const type_info* find(std::type_index type) const;
+    template <class T>
+    const type_info* find() const {
+        return find(std::type_index(typeid(T)));
+    }
+    // Names of all registered types, sorted (for messages and tools).
+    std::vector<std::string> names() const;
+
+    // Calls an operation by name; false (with a reason) when the type has no such operation or the
+    // argument does not fit.
+    bool call(component& target, std::string_view operation, const op_arg& arg, std::string* error) const;
+
+private:
+    type_info& insert(std::string name, std::type_index type, std::type_index base);
+
+    std::deque<type_info> types_;
+    std::unordered_map<std::string, type_info*> by_name_;
+    std::unordered_map<std::type_index, type_info*> by_type_;
+};
+
+namespace detail {
+
+template <class A>
+constexpr arg_kind arg_kind_of() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return arg_kind::boolean;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return arg_kind::integer;
+    else if constexpr (std::is_floating_point_v<D>) return arg_kind::number;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return arg_kind::text;
+    else return arg_kind::object;
+}
+
+template <class A>
+decltype(auto) convert_arg(const op_arg& a) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) return a.b;
+    else if constexpr (std::is_enum_v<D>) return static_cast<D>(a.i);
+    else if constexpr (std::is_integral_v<D>) return static_cast<D>(a.i);
+    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(a.f);
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return D(a.s);
+    else if constexpr (std::is_same_v<D, object*>) return a.obj.get();
+    else if constexpr (std::is_same_v<D, transform*>) {
+        object* o = a.obj.get();
+        return o ? &o->transform() : static_cast<transform*>(nullptr);
+    } else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<component, std::remove_pointer_t<D>>) {
+        object* o = a.obj.get();
+        return o ? o->get_component<std::remove_pointer_t<D>>() : static_cast<D>(nullptr);
+    } else {
+        static_assert(sizeof(D) == 0, "unsupported operation argument type");
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+class type_builder {
+public:
+    explicit type_builder(type_info& info) : info_(info) {}
+
+    template <class C, class M>
+        requires(!std::is_function_v<M> && std::is_base_of_v<C, T>)
+    type_builder& field(std::string name, M C::*member) {
+        info_.fields.push_back(
+            {std::move(name),
+             [](const json& j, const field_context& ctx) { return field_codec<M>::check(j, ctx); },
+             [member](component& c, const json& j, const field_context& ctx) {
+                 field_codec<M>::read(j, static_cast<T&>(c).*member, ctx);
+             }});
+        return *this;
+    }
+
+    template <class C, class R>
+        requires std::is_base_of_v<C, T>
+    type_builder& op(std::string name, R (C::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), arg_kind::none, [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    template <class C, class R, class A>
+        requires std::is_base_of_v<C, T>
+    type_builder& op(std::string name, R (C::*fn)(A)) {
+        info_.operations.push_back({std::move(name), detail::arg_kind_of<A>(), [fn](component& c, const op_arg& a) {
+                                        (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a));
+                                    }});
+        return *this;
+    }
+
+    // An operation written as a function of the component and the argument.
+    type_builder& op(std::string name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
+        info_.operations.push_back(
+            {std::move(name), arg, [fn = std::move(fn)](component& c, const op_arg& a) { fn(static_cast<T&>(c), a); }});
+        return *this;
+    }
+
+private:
+    type_info& info_;
+};
+
+template <class T, class Base>
+type_builder<T> registry::add(std::string name) {
+    static_assert(std::is_base_of_v<component, T>, "registered types are components");
+    static_assert(std::is_base_of_v<Base, T>, "Base must be a base of T");
+    type_info& info = insert(std::move(name), typeid(T), typeid(Base));
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<component>(std::make_unique<T>()); };
+    return type_builder<T>(info);
+}
+
+}  // namespace engine

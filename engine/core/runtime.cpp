@@ -1,0 +1,485 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/files.h"
+
+namespace engine {
+
+namespace {
+constexpr double time_epsilon = 1e-7;
+
+// Paths to the objects of one built template, spelled as in the template.
+class built_scope : public ref_scope {
+public:
+    void add(object& o, const std::string& path) {
+        entries_.emplace_back(path, &o);
+        for (auto& c : o.children()) add(*c, path.empty() ? c->name : path + "/" + c->name);
+    }
+    std::optional<std::vector<const type_info*>> types_at(std::string_view path) const override {
+        object* o = object_at(path);
+        if (!o) return std::nullopt;
+        std::vector<const type_info*> out;
+        for (auto& c : o->components()) out.push_back(c->type());
+        return out;
+    }
+    object* object_at(std::string_view path) const override {
+        if (path == ".") path = "";
+        for (auto& [p, o] : entries_)
+            if (p == path) return o;
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<std::string, object*>> entries_;
+};
+}  // namespace
+
+runtime::runtime(runtime_config config)
+    : config_(std::move(config)), assets_(config_.asset_root, types_), rng_(config_.seed ? config_.seed : std::random_device{}()) {
+    log_.set_quiet(config_.quiet_log);
+    if (config_.now) clock_.set(*config_.now);
+    if (config_.data_folder.empty()) config_.data_folder = default_data_folder();
+    std::error_code ec;
+    std::filesystem::create_directories(config_.data_folder, ec);
+    prefs_ = std::make_unique<preferences>(config_.data_folder / "preferences.json", &log_);
+}
+
+runtime::~runtime() { shutdown(); }
+
+void runtime::shutdown() {
+    if (shut_down_) return;
+    shut_down_ = true;
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_quit();
+    for (auto& r : roots_) destroy(r.get());
+    process_destroys();
+    for (auto& e : routines_)
+        if (e->h) e->h.destroy();
+    routines_.clear();
+    prefs_->flush();
+}
+
+// ---- objects ----
+
+object* runtime::create_object(std::string name, object* parent) {
+    auto o = std::make_unique<object>(*this, std::move(name));
+    object* raw = o.get();
+    raw->parent_ = parent;
+    raw->live_ = true;
+    raw->scene_generation_ = scene_generation_;
+    if (parent) parent->children_.push_back(std::move(o));
+    else roots_.push_back(std::move(o));
+    raw->refresh_activity(parent ? parent->active_in_hierarchy() : true);
+    return raw;
+}
+
+object* runtime::build(const template_node& node, object* parent,
+                       std::vector<std::pair<const template_node*, object*>>& made) {
+    auto o = std::make_unique<object>(*this, node.name);
+    object* raw = o.get();
+    raw->tag = node.tag;
+    raw->layer = node.layer;
+    raw->active_self_ = node.active;
+    raw->transform().local_position = node.position;
+    raw->transform().local_rotation = node.rotation;
+    raw->transform().local_scale = node.scale;
+    raw->parent_ = parent;
+    for (auto& c : node.components) {
+        auto comp = c.type->create();
+        comp->object_ = raw;
+        comp->type_ = c.type;
+        raw->components_.push_back(std::move(comp));
+    }
+    made.emplace_back(&node, raw);
+    if (parent) parent->children_.push_back(std::move(o));
+    else roots_.push_back(std::move(o));  // not live yet: inactive, receives nothing
+    for (auto& ch : node.children) build(ch, raw, made);
+    return raw;
+}
+
+object* runtime::instantiate(const template_resource& t, object* parent) {
+    std::vector<std::pair<const template_node*, object*>> made;
+    std::vector<object*> tops;
+    for (auto& r : t.roots) tops.push_back(build(r, parent, made));
+
+    built_scope scope;
+    if (t.is_scene)
+        for (object* top : tops) scope.add(*top, top->name);
+    else if (!tops.empty())
+        scope.add(*tops.front(), "");
+    field_context ctx{this, &types_, &scope};
+    for (auto& [node, obj] : made)
+        for (std::size_t i = 0; i < node->components.size(); ++i)
+            for (auto& [key, value] : node->components[i].fields.items())
+                if (const field_info* f = node->components[i].type->field(key))
+                    f->assign(*obj->components_[i], value, ctx);
+
+    for (object* top : tops) activate_tree(*top);
+    return tops.empty() ? nullptr : tops.front();
+}
+
+void runtime::activate_tree(object& root) {
+    auto make_live = [&](auto& self, object& o) -> void {
+        o.live_ = true;
+        o.scene_generation_ = scene_generation_;
+        for (auto& c : o.components_) component_attached(*c);
+        for (auto& ch : o.children_) self(self, *ch);
+    };
+    make_live(make_live, root);
+    root.refresh_activity(root.parent_ ? root.parent_->active_in_hierarchy() : true);
+}
+
+object* runtime::instantiate(std::string_view resource_path, object* parent, std::string* error) {
+    const template_resource* t = assets_.load_template(resource_path, error, this);
+    return t ? instantiate(*t, parent) : nullptr;
+}
+
+void runtime::destroy(object* o) {
+    if (!o || o->destroying_) return;
+    o->destroying_ = true;
+    destroy_objects_.emplace_back(o);
+}
+
+void runtime::destroy(component* c) {
+    if (!c || c->removed_) return;
+    c->removed_ = true;
+    destroy_components_.emplace_back(c);
+}
+
+void runtime::dont_destroy_on_load(object* root) {
+    if (!root) return;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+object* runtime::find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name != first || r->destroying_ || !r->live_) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (object* o = r->find(path.substr(slash + 1)); o && o != r.get()) return o;
+    }
+    return nullptr;
+}
+
+void runtime::component_attached(component& c) {
+    if (!c.listed_) {
+        c.listed_ = true;
+        live_.emplace_back(&c);
+    }
+    if (!c.started_) pending_start_.emplace_back(&c);
+}
+
+void runtime::object_deactivated(object& o) {
+    for (auto& c : o.components_) stop_routines_of(*c);
+}
+
+// ---- destruction ----
+
+void runtime::destroy_now(object& o) {
+    for (auto& s : systems_) s->object_destroying(*this, o);
+    o.destroying_ = true;
+    auto unlive = [](auto& self, object& x) -> void {
+        x.destroying_ = true;
+        for (auto& ch : x.children_) self(self, *ch);
+    };
+    // Deactivation callbacks first (on_disable), then on_destroy for everything that woke up.
+    if (o.active_in_hierarchy_) o.refresh_activity(false);
+    unlive(unlive, o);
+    auto destroy_calls = [this](auto& self, object& x) -> void {
+        for (std::size_t i = 0; i < x.components_.size(); ++i) {
+            component& c = *x.components_[i];
+            stop_routines_of(c);
+            if (c.awoken_) {
+                c.awoken_ = false;
+                c.on_destroy();
+            }
+            c.removed_ = true;
+        }
+        for (std::size_t i = 0; i < x.children_.size(); ++i) self(self, *x.children_[i]);
+    };
+    destroy_calls(destroy_calls, o);
+    auto& list = o.parent_ ? o.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &o; });
+    if (it != list.end()) list.erase(it);
+}
+
+void runtime::destroy_component_now(component& c) {
+    stop_routines_of(c);
+    if (c.enable_called_) {
+        c.enable_called_ = false;
+        c.on_disable();
+    }
+    if (c.awoken_) {
+        c.awoken_ = false;
+        c.on_destroy();
+    }
+    auto& list = c.object_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void runtime::process_destroys() {
+    for (int guard = 0; guard < 64 && (!destroy_objects_.empty() || !destroy_components_.empty()); ++guard) {
+        auto comps = std::move(destroy_components_);
+        destroy_components_.clear();
+        for (auto& h : comps)
+            if (component* c = h.get()) destroy_component_now(*c);
+        auto objs = std::move(destroy_objects_);
+        destroy_objects_.clear();
+        for (auto& h : objs)
+            if (object* o = h.get()) destroy_now(*o);
+    }
+    std::erase_if(live_, [](const handle<component>& h) { return !h; });
+    std::erase_if(pending_start_, [](const handle<component>& h) { return !h; });
+    std::erase_if(timed_, [](const timed_call& t) { return t.cancelled || !t.target; });
+    std::erase_if(routines_, [](const std::unique_ptr<routine_entry>& e) {
+        if ((e->stopped || !e->owner) && !e->running) {
+            if (e->h) e->h.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+// ---- scenes ----
+
+void runtime::load_scene(int build_index) { pending_scene_ = build_index; }
+
+void runtime::unload_scene() {
+    for (auto& s : systems_) s->scene_unloading(*this);
+    for (auto& r : roots_)
+        if (!r->persistent_) destroy(r.get());
+    process_destroys();
+    fixed_accumulator_ = 0;
+}
+
+bool runtime::load_scene_now(int build_index, std::string* error) {
+    pending_scene_.reset();
+    scene_error_.clear();
+    if (build_index < 0 || build_index >= scene_count()) {
+        scene_error_ = "no scene with build index " + std::to_string(build_index);
+    } else if (!assets_.load_template(config_.scenes[build_index], &scene_error_, this)) {
+        // the message is already in scene_error_
+    }
+    if (!scene_error_.empty()) {
+        log_.error("scene not loaded: " + scene_error_);
+        if (error) *error = scene_error_;
+        return false;
+    }
+    unload_scene();
+    ++scene_generation_;
+    active_scene_ = build_index;
+    instantiate(*assets_.load_template(config_.scenes[build_index], nullptr, this), nullptr);
+    for (auto& s : systems_) s->scene_loaded(*this);
+    scene_loaded_.emit(build_index);
+    return true;
+}
+
+// ---- frame loop ----
+
+void runtime::run_starts() {
+    for (int guard = 0; guard < 16 && !pending_start_.empty(); ++guard) {
+        auto pending = std::move(pending_start_);
+        pending_start_.clear();
+        for (auto& h : pending) {
+            component* c = h.get();
+            if (!c || c->started_ || !c->is_active_and_enabled()) continue;
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void runtime::run_phase(void (component::*fn)()) {
+    std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        component* c = live_[i].get();
+        if (c && c->started_ && c->is_active_and_enabled()) (c->*fn)();
+    }
+}
+
+void runtime::step(double dt) {
+    if (dt < 0) dt = 0;
+    time_.unscaled_delta = dt;
+    time_.delta = dt * time_.time_scale;
+    time_.time += time_.delta;
+    time_.unscaled_time += dt;
+    time_.realtime += dt;
+    ++time_.frame;
+    clock_.advance(dt);
+
+    for (auto& s : systems_) s->frame_begin(*this);
+    run_starts();
+
+    fixed_accumulator_ += time_.delta;
+    int steps = 0;
+    double frame_delta = time_.delta;
+    while (fixed_accumulator_ + time_epsilon >= time_.fixed_delta && steps < config_.max_fixed_steps_per_frame) {
+        time_.in_fixed_step = true;
+        time_.delta = time_.fixed_delta;
+        run_phase(&component::fixed_update);
+        for (auto& s : systems_) s->fixed_step(*this, time_.fixed_delta);
+        time_.in_fixed_step = false;
+        fixed_accumulator_ -= time_.fixed_delta;
+        ++steps;
+    }
+    if (steps == config_.max_fixed_steps_per_frame) fixed_accumulator_ = std::min(fixed_accumulator_, time_.fixed_delta);
+    time_.delta = frame_delta;
+
+    for (auto& s : systems_) s->before_update(*this);
+    run_starts();
+    run_phase(&component::update);
+    run_timed_calls();
+    run_routines();
+    for (auto& s : systems_) s->after_update(*this);
+    run_phase(&component::late_update);
+    for (auto& s : systems_) s->render(*this);
+
+    process_destroys();
+    if (prefs_->dirty()) prefs_->flush();
+    for (auto& s : systems_) s->frame_end(*this);
+    if (pending_scene_) load_scene_now(*pending_scene_);
+}
+
+void runtime::send_application_focus(bool focused) {
+    std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_focus(focused);
+    if (!focused) prefs_->flush();
+}
+
+void runtime::send_application_pause(bool paused) {
+    std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_pause(paused);
+    if (paused) prefs_->flush();
+}
+
+// ---- timed calls ----
+
+void runtime::invoke(component& c, std::string_view operation, double delay, double interval) {
+    const type_info* t = c.type() ? c.type() : types_.find(typeid(c));
+    const operation_info* op = t ? t->operation(operation) : nullptr;
+    if (!op) {
+        log_.error("invoke: " + (t ? t->name : std::string("unregistered component")) + " has no operation \"" +
+                   std::string(operation) + "\"");
+        return;
+    }
+    timed_.push_back({handle<component>(&c), std::string(operation), time_.time + std::max(0.0, delay), interval});
+}
+
+void runtime::cancel_invoke(component& c, std::string_view operation) {
+    for (auto& t : timed_)
+        if (t.target.get() == &c && (operation.empty() || t.operation == operation)) t.cancelled = true;
+}
+
+bool runtime::is_invoking(const component& c, std::string_view operation) const {
+    return std::any_of(timed_.begin(), timed_.end(), [&](const timed_call& t) {
+        return !t.cancelled && t.target.get() == &c && (operation.empty() || t.operation == operation);
+    });
+}
+
+void runtime::run_timed_calls() {
+    std::size_t n = timed_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (timed_[i].cancelled) continue;
+        component* c = timed_[i].target.get();
+        if (!c || c->removed_) {
+            timed_[i].cancelled = true;
+            continue;
+        }
+        if (timed_[i].due > time_.time + time_epsilon) continue;
+        std::string op = timed_[i].operation;
+        if (timed_[i].interval < 0) timed_[i].cancelled = true;
+        else timed_[i].due += timed_[i].interval;
+        std::string err;
+        if (!types_.call(*c, op, {}, &err)) log_.error("invoke: " + err);
+    }
+    std::erase_if(timed_, [](const timed_call& t) { return t.cancelled; });
+}
+
+// ---- routines ----
+
+routine_id runtime::start_routine(component& c, routine r) {
+    auto h = r.release();
+    if (!h) return 0;
+    if (!c.game_object().active_in_hierarchy()) {
+        log_.warn("routine not started: \"" + c.game_object().name + "\" is inactive");
+        h.destroy();
+        return 0;
+    }
+    auto e = std::make_unique<routine_entry>();
+    e->id = next_routine_++;
+    e->owner = handle<component>(&c);
+    e->h = h;
+    routine_entry* raw = e.get();
+    routines_.push_back(std::move(e));
+    routine_id id = raw->id;
+    resume(*raw);
+    return id;
+}
+
+void runtime::stop_routine(routine_id id) {
+    for (auto& e : routines_)
+        if (e->id == id) e->stopped = true;
+}
+
+void runtime::stop_routines_of(const component& c) {
+    for (auto& e : routines_)
+        if (e->owner.get() == &c) e->stopped = true;
+}
+
+void runtime::arm_wait(routine_entry& e) {
+    routine_wait& w = e.h.promise().wait;
+    e.suspended_frame = time_.frame;
+    if (w.type == routine_wait::kind::seconds) w.target = time_.time + w.amount;
+    else if (w.type == routine_wait::kind::realtime) w.target = time_.realtime + w.amount;
+}
+
+bool runtime::resume(routine_entry& e) {
+    e.running = true;
+    e.h.resume();
+    e.running = false;
+    if (e.h.done()) {
+        e.stopped = true;
+        return false;
+    }
+    arm_wait(e);
+    return true;
+}
+
+void runtime::run_routines() {
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        routine_entry& e = *routines_[i];
+        if (e.stopped || e.running) continue;
+        component* owner = e.owner.get();
+        if (!owner || owner->removed_ || !owner->game_object().active_in_hierarchy()) {
+            e.stopped = true;
+            continue;
+        }
+        if (e.suspended_frame == time_.frame) continue;  // suspended during this frame's pass
+        const routine_wait& w = e.h.promise().wait;
+        bool ready = true;
+        switch (w.type) {
+            case routine_wait::kind::none: break;
+            case routine_wait::kind::seconds: ready = time_.time + time_epsilon >= w.target; break;
+            case routine_wait::kind::realtime: ready = time_.realtime + time_epsilon >= w.target; break;
+            case routine_wait::kind::frames: ready = time_.frame - e.suspended_frame >= w.frames; break;
+            case routine_wait::kind::until: ready = !w.condition || w.condition(); break;
+        }
+        if (ready) resume(e);
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<routine_entry>& e) {
+        if (e->stopped && !e->running) {
+            if (e->h) e->h.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace engine

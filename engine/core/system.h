@@ -1,0 +1,24 @@
+// Systems: engine modules (physics, input, tweens, rendering, audio, UI) that the runtime drives at fixed
+// points of every frame. Hooks run in the order the systems were added.
+#pragma once
+
+namespace engine {
+
+class runtime;
+class object;
+
+class system {
+public:
+    virtual ~system() = default;
+    virtual void frame_begin(runtime&) {}          // before any callback of the frame (input is read here)
+    virtual void fixed_step(runtime&, double) {}   // after the components' fixed_update (physics)
+    virtual void before_update(runtime&) {}        // after physics, before update (pointer callbacks)
+    virtual void after_update(runtime&) {}         // after update, timed calls and routines (tweens)
+    virtual void render(runtime&) {}               // after late_update
+    virtual void frame_end(runtime&) {}            // after destruction, before a scene change
+    virtual void scene_unloading(runtime&) {}      // the scene's objects are about to go
+    virtual void scene_loaded(runtime&) {}
+    virtual void object_destroying(runtime&, object&) {}
+};
+
+}  // namespace engine
