@@ -29,6 +29,14 @@
 
 namespace engine {
 
+// The logical screen: its pixel size (y down, origin top-left) and the safe area inside it. Headless runs
+// use the 1080 x 1920 design size; the window sets its drawable size.
+struct screen_info {
+    int width = 1080;
+    int height = 1920;
+    float safe_x = 0, safe_y = 0, safe_width = 1080, safe_height = 1920;
+};
+
 struct runtime_config {
     std::filesystem::path asset_root;
     std::filesystem::path data_folder;
@@ -56,6 +64,8 @@ public:
     logger& log() { return log_; }
     preferences& prefs() { return *prefs_; }
     const std::filesystem::path& data_folder() const { return config_.data_folder; }
+    screen_info& screen() { return screen_; }
+    const screen_info& screen() const { return screen_; }
 
     // Systems, added once at start-up; found by type.
     template <class T>
@@ -163,6 +173,7 @@ private:
     object* build(const template_node& node, object* parent, std::vector<std::pair<const template_node*, object*>>& made);
 
     runtime_config config_;
+    screen_info screen_;
     logger log_;
     registry types_;
     resources assets_;
