@@ -16,7 +16,7 @@ bool parse_number(const std::string& s, T& out) {
 const char* usage() {
     return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
            "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
-           "                [--now ISO8601] [--seed N] [--assets DIR]\n";
+           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -60,6 +60,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--remote-config") {
             if (!value(o.remote_config)) return std::nullopt;
+        } else if (a == "--ad-config") {
+            if (!value(o.ad_config)) return std::nullopt;
         } else if (a == "--now") {
             if (!value(o.now)) return std::nullopt;
         } else if (a == "--assets") {

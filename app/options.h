@@ -18,6 +18,7 @@ struct options {
     std::string screenshot;           // PNG written at the end of the run
     bool offline = false;
     std::string remote_config;
+    std::string ad_config;            // simulated ad SDK settings (JSON); default: every load fills
     std::string now;                  // ISO 8601 wall clock start
     std::uint64_t seed = 0;
     std::string asset_dir;            // where assets/ is (default: next to the binary's source tree)

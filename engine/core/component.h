@@ -1,9 +1,30 @@
 // Components: behaviour attached to an object, with an enabled flag and a life cycle.
 //
-// Life cycle, called by the runtime: awake (once, when the object is first active in the tree), on_enable,
-// start (once, before the first update), fixed_update (each physics step), update, late_update (each
-// frame), on_disable, on_destroy. A component whose object is inactive, or that is disabled, receives no
-// frame, physics, contact or pointer callbacks.
+// Life cycle, as the runtime calls it:
+// - awake: once, when the object is first active in the live tree (at once for a component added to an
+//   active object; for a template or scene, after every field of it is set).
+// - on_enable: after awake, and whenever the component becomes enabled on an active object again.
+// - start: once, before its first fixed_update or update: at the beginning of the next frame in which it
+//   is active and enabled (before the update pass, for one that appears during the physics steps). A
+//   component disabled before then starts when it is next enabled.
+// - each frame, in this order: fixed_update once per elapsed physics step (fixed 0.02 s; as many as the
+//   frame's time asks, at most runtime_config::max_fixed_steps_per_frame), update, timed calls, routines,
+//   late_update. A component added during a frame joins in the next one.
+// - on_disable: when it is disabled, its object is deactivated, or before on_destroy.
+// - on_destroy: at the end of the frame in which it (or its object) was destroyed, if it ever woke up.
+//
+// Activation and deactivation walk the tree parent first: an object's components in their order, then
+// its children in theirs. A destroyed subtree gets on_disable everywhere first, then on_destroy, both in
+// that order; its memory goes last and every handle to it then reads as gone.
+//
+// A component that is disabled, on an inactive object, or asked to be destroyed (itself or its object)
+// receives no frame, physics, contact or pointer callbacks. A change made inside a callback takes effect
+// at once: a component disabled in its own start gets no update, a parent deactivated mid-frame stops its
+// subtree for the rest of the frame.
+//
+// Timed calls and routines belong to the component. Timed calls go on while it is disabled or its
+// object inactive (so an object can switch itself back on later), and end when it is destroyed.
+// Routines go on while it is disabled, and end when its object is deactivated or destroyed.
 #pragma once
 
 #include <string>
@@ -26,7 +47,7 @@ public:
     ~component() override;
 
     object& game_object() const { return *object_; }
-    class transform& transform() const;
+    engine::transform& transform() const;
     runtime& rt() const;
 
     bool enabled() const { return enabled_; }
@@ -43,6 +64,7 @@ public:
     void cancel_invoke(std::string_view operation);  // that operation's pending calls
     void cancel_invoke();                            // all of this component's pending calls
     bool is_invoking(std::string_view operation) const;
+    bool is_invoking() const;  // any operation
 
     // Routines owned by this component.
     routine_id start_routine(routine r);

@@ -7,6 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,7 +31,7 @@ class runtime;
 class registry;
 struct type_info;
 
-// Resolves object paths inside the template being validated or built.
+// Resolves the object paths of one field value inside the template being validated or built.
 class ref_scope {
 public:
     virtual ~ref_scope() = default;
@@ -72,10 +75,13 @@ struct field_codec<bool> {
 template <class T>
 struct field_codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string check(const json& j, const field_context&) {
-        if (j.is_number_integer()) return "";
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>())))
-            return "";
-        return "expected a whole number, got " + json_kind(j);
+        if (!j.is_number()) return "expected a whole number, got " + json_kind(j);
+        const double d = j.get<double>();
+        if (!j.is_number_integer() && d != std::floor(d)) return "expected a whole number, got a number";
+        if (d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+            d > static_cast<double>(std::numeric_limits<T>::max()))
+            return "number out of range";
+        return "";
     }
     static void read(const json& j, T& v, const field_context&) {
         v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
@@ -101,17 +107,24 @@ struct field_codec<std::string> {
 template <class E>
 struct field_codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string check(const json& j, const field_context&) {
-        if (j.is_number_integer()) return "";
         if constexpr (has_enum_names<E>::value) {
+            std::string list;
+            for (std::string_view n : enum_names<E>::names)
+                list += (list.empty() ? "" : ", ") + std::string(n);
             if (j.is_string()) {
                 for (std::string_view n : enum_names<E>::names)
                     if (n == j.get<std::string>()) return "";
-                std::string list;
-                for (std::string_view n : enum_names<E>::names) list += (list.empty() ? "" : ", ") + std::string(n);
                 return "unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")";
             }
+            if (j.is_number_integer()) {
+                auto i = j.get<long long>();
+                if (i >= 0 && i < static_cast<long long>(std::size(enum_names<E>::names))) return "";
+                return std::to_string(i) + " is out of range (one of: " + list + ")";
+            }
+            return "expected one of: " + list + ", got " + json_kind(j);
+        } else {
+            return j.is_number_integer() ? "" : "expected an enum value, got " + json_kind(j);
         }
-        return "expected an enum value, got " + json_kind(j);
     }
     static void read(const json& j, E& v, const field_context&) {
         if (j.is_number_integer()) {
@@ -149,20 +162,27 @@ struct field_codec<std::vector<T>> {
     static std::string check(const json& j, const field_context& ctx) {
         if (!j.is_array()) return "expected a list, got " + json_kind(j);
         for (std::size_t i = 0; i < j.size(); ++i)
-            if (auto e = field_codec<T>::check(j[i], ctx); !e.empty()) return "[" + std::to_string(i) + "]: " + e;
+            if (auto e = field_codec<T>::check(j[i], ctx); !e.empty())
+                return "[" + std::to_string(i) + "]: " + e;
         return "";
     }
     static void read(const json& j, std::vector<T>& v, const field_context& ctx) {
-        v.clear();
-        v.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i) field_codec<T>::read(j[i], v[i], ctx);
+        std::vector<T> out;
+        out.reserve(j.size());
+        for (const json& e : j) {
+            T item{};
+            field_codec<T>::read(e, item, ctx);
+            out.push_back(std::move(item));
+        }
+        v = std::move(out);
     }
 };
 
 template <class T, std::size_t N>
 struct field_codec<std::array<T, N>> {
     static std::string check(const json& j, const field_context& ctx) {
-        if (!j.is_array() || j.size() != N) return "expected a list of " + std::to_string(N) + ", got " + json_kind(j);
+        if (!j.is_array() || j.size() != N)
+            return "expected a list of " + std::to_string(N) + ", got " + json_kind(j);
         return field_codec<std::vector<T>>::check(j, ctx);
     }
     static void read(const json& j, std::array<T, N>& v, const field_context& ctx) {
@@ -176,7 +196,9 @@ object* resolve_object_path(const json& j, const field_context& ctx);
 
 template <>
 struct field_codec<handle<object>> {
-    static std::string check(const json& j, const field_context& ctx) { return check_object_path(j, ctx, nullptr); }
+    static std::string check(const json& j, const field_context& ctx) {
+        return check_object_path(j, ctx, nullptr);
+    }
     static void read(const json& j, handle<object>& v, const field_context& ctx) {
         v = handle<object>(resolve_object_path(j, ctx));
     }
@@ -199,8 +221,8 @@ struct field_codec<handle<T>, std::enable_if_t<std::is_base_of_v<component, T>>>
 
 namespace engine {
 template <class T>
-void field_codec<handle<T>, std::enable_if_t<std::is_base_of_v<component, T>>>::read(const json& j, handle<T>& v,
-                                                                                      const field_context& ctx) {
+void field_codec<handle<T>, std::enable_if_t<std::is_base_of_v<component, T>>>::read(
+    const json& j, handle<T>& v, const field_context& ctx) {
     object* o = resolve_object_path(j, ctx);
     v = handle<T>(o ? o->get_component<T>() : nullptr);
 }

@@ -14,6 +14,11 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::optional<std::string> read_file(const fs::path& path, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        if (error) *error = "cannot read " + path.string() + ": it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
@@ -69,7 +74,8 @@ bool write_file_atomic(const fs::path& path, std::string_view content, std::stri
         bak += options.backup_suffix;
         // A hard link keeps the old file reachable as the backup while the rename replaces it.
         ::unlink(bak.c_str());
-        if (::link(path.c_str(), bak.c_str()) != 0) fs::copy_file(path, bak, fs::copy_options::overwrite_existing, ec);
+        if (::link(path.c_str(), bak.c_str()) != 0)
+            fs::copy_file(path, bak, fs::copy_options::overwrite_existing, ec);
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int saved = errno;
@@ -89,7 +95,8 @@ bool write_file_atomic(const fs::path& path, std::string_view content, std::stri
 
 fs::path default_data_folder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "mindbend";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/mindbend";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/mindbend";
     return fs::current_path() / "mindbend-data";
 }
 

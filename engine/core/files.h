@@ -20,8 +20,8 @@ struct write_options {
     std::function<bool()> before_rename;
 };
 
-bool write_file_atomic(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr,
-                       const write_options& options = {});
+bool write_file_atomic(const std::filesystem::path& path, std::string_view content,
+                       std::string* error = nullptr, const write_options& options = {});
 
 // The app's data folder: $XDG_DATA_HOME/mindbend (or ~/.local/share/mindbend), unless overridden.
 std::filesystem::path default_data_folder();

@@ -4,9 +4,15 @@
 
 namespace engine {
 
-void logger::info(std::string_view line) { emit("info", line); }
-void logger::warn(std::string_view line) { emit("warn", line); }
-void logger::error(std::string_view line) { emit("error", line); }
+void logger::info(std::string_view line) {
+    emit("info", line);
+}
+void logger::warn(std::string_view line) {
+    emit("warn", line);
+}
+void logger::error(std::string_view line) {
+    emit("error", line);
+}
 
 void logger::emit(std::string_view level, std::string_view line) {
     if (sink_) sink_->push_back(std::string(level) + ": " + std::string(line));

@@ -49,11 +49,21 @@ struct color {
 constexpr float deg_to_rad = std::numbers::pi_v<float> / 180.0f;
 constexpr float rad_to_deg = 180.0f / std::numbers::pi_v<float>;
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline vec2 lerp(vec2 a, vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-inline vec3 lerp(vec3 a, vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
-inline float distance(vec2 a, vec2 b) { return (a - b).length(); }
-inline float dot(vec2 a, vec2 b) { return a.x * b.x + a.y * b.y; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline vec2 lerp(vec2 a, vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
+inline vec3 lerp(vec3 a, vec3 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
+}
+inline float distance(vec2 a, vec2 b) {
+    return (a - b).length();
+}
+inline float dot(vec2 a, vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 inline vec2 rotate(vec2 v, float degrees) {
     float c = std::cos(degrees * deg_to_rad), s = std::sin(degrees * deg_to_rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -73,7 +73,9 @@ object::~object() {
     components_.clear();
 }
 
-bool object::is_removed(const component& c) { return c.removed_; }
+bool object::is_removed(const component& c) {
+    return c.removed_;
+}
 
 void object::set_active(bool active) {
     if (active_self_ == active) return;
@@ -82,13 +84,17 @@ void object::set_active(bool active) {
 }
 
 void object::refresh_activity(bool parent_active) {
-    bool target = live_ && active_self_ && parent_active && !destroying_;
+    const bool target = live_ && active_self_ && parent_active && !destroying_;
     if (target == active_in_hierarchy_) return;
     active_in_hierarchy_ = target;
-    if (target) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            component& c = *components_[i];
-            if (c.removed_) continue;
+    // Callbacks may switch this object again; the walk stops as soon as the state is no longer `target`
+    // (the nested change did the rest). Components added meanwhile wake up on their own in attach().
+    if (!target) rt_.object_deactivated(*this);
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        component& c = *components_[i];
+        if (c.removed_) continue;
+        if (target) {
             if (!c.awoken_) {
                 c.awoken_ = true;
                 c.awake();
@@ -100,26 +106,32 @@ void object::refresh_activity(bool parent_active) {
                 if (active_in_hierarchy_ != target) return;
             }
             if (!c.started_) rt_.component_attached(c);
-        }
-    } else {
-        rt_.object_deactivated(*this);
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            component& c = *components_[i];
-            if (c.enable_called_) {
-                c.enable_called_ = false;
-                c.on_disable();
-                if (active_in_hierarchy_ != target) return;
-            }
+        } else if (c.enable_called_) {
+            c.enable_called_ = false;
+            c.on_disable();
+            if (active_in_hierarchy_ != target) return;
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->refresh_activity(active_in_hierarchy_);
+    // The children as they stand now: one that moves away meanwhile is refreshed by its own move.
+    std::vector<handle<object>> kids;
+    kids.reserve(children_.size());
+    for (auto& ch : children_) kids.emplace_back(ch.get());
+    for (auto& k : kids) {
+        object* ch = k.get();
+        if (!ch || ch->parent_ != this) continue;
+        ch->refresh_activity(active_in_hierarchy_);
         if (active_in_hierarchy_ != target) return;
     }
 }
 
-void object::set_parent(object* new_parent) {
+void object::mark_destroying() {
+    destroying_ = true;
+    for (auto& ch : children_) ch->mark_destroying();
+}
+
+void object::set_parent(object* new_parent, bool keep_world) {
     if (new_parent == parent_) return;
+    if (destroying_ || (new_parent && new_parent->destroying_)) return;
     for (object* p = new_parent; p; p = p->parent_)
         if (p == this) return;  // would make a cycle
     std::unique_ptr<object> self;
@@ -130,12 +142,27 @@ void object::set_parent(object* new_parent) {
             list.erase(it);
         }
     };
-    if (parent_) take(parent_->children_);
-    else take(rt_.roots_);
+    if (parent_)
+        take(parent_->children_);
+    else
+        take(rt_.roots_);
     if (!self) return;
+    const vec3 world_pos = transform_.position();
+    const float world_rot = transform_.rotation();
+    const vec2 world_scale = transform_.lossy_scale();
     parent_ = new_parent;
-    if (new_parent) new_parent->children_.push_back(std::move(self));
-    else rt_.roots_.push_back(std::move(self));
+    if (new_parent)
+        new_parent->children_.push_back(std::move(self));
+    else
+        rt_.roots_.push_back(std::move(self));
+    if (keep_world) {
+        vec2 ps = new_parent ? new_parent->transform_.lossy_scale() : vec2{1, 1};
+        auto safe_div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        transform_.local_scale = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y),
+                                  transform_.local_scale.z};
+        transform_.set_rotation(world_rot);
+        transform_.set_position(world_pos);
+    }
     if (live_) refresh_activity(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 
@@ -177,7 +204,7 @@ void object::attach(std::unique_ptr<component> c, std::type_index type) {
     components_.push_back(std::move(c));
     if (!live_) return;
     rt_.component_attached(ref);
-    if (active_in_hierarchy_) {
+    if (active_in_hierarchy_ && !destroying_) {
         ref.awoken_ = true;
         ref.awake();
         if (ref.enabled_ && active_in_hierarchy_ && !ref.removed_ && !ref.enable_called_) {
@@ -188,6 +215,7 @@ void object::attach(std::unique_ptr<component> c, std::type_index type) {
 }
 
 component* object::add_component(std::unique_ptr<component> c) {
+    if (!c) return nullptr;
     component* raw = c.get();
     const std::type_info& t = typeid(*raw);
     attach(std::move(c), t);

@@ -1,5 +1,8 @@
 // Objects: the nodes of a scene tree. An object has a name, tag, layer, an active flag, a transform and an
 // ordered list of components. Children and components are owned by their object; roots by the runtime.
+//
+// An object asked to be destroyed stays in memory until the end of the frame, but from that moment it and
+// its whole subtree are on their way out: no callbacks, not found by name, not re-parented.
 #pragma once
 
 #include <memory>
@@ -53,16 +56,18 @@ public:
     int layer = 0;
 
     runtime& rt() const { return rt_; }
-    class transform& transform() { return transform_; }
-    const class transform& transform() const { return transform_; }
+    engine::transform& transform() { return transform_; }
+    const engine::transform& transform() const { return transform_; }
 
     bool active_self() const { return active_self_; }
     bool active_in_hierarchy() const { return active_in_hierarchy_; }
     void set_active(bool active);
 
     object* parent() const { return parent_; }
-    // Moves this object under a new parent (nullptr: a root). Keeps the local transform.
-    void set_parent(object* new_parent);
+    // Moves this object under a new parent (nullptr: a root), keeping the local transform or, with
+    // keep_world, the world position, rotation and scale. Refused for a move that would make a cycle and
+    // for objects on their way out.
+    void set_parent(object* new_parent, bool keep_world = false);
     const std::vector<std::unique_ptr<object>>& children() const { return children_; }
     object* child(std::string_view name) const;
     // Child by slash-separated path relative to this object ("Panel/Close"); "" or "." is this object.
@@ -71,6 +76,7 @@ public:
     int sibling_index() const;
 
     bool compare_tag(std::string_view t) const { return tag == t; }
+    // Asked to be destroyed (itself or an ancestor); it goes at the end of the frame.
     bool is_destroying() const { return destroying_; }
 
     template <class T, class... Args>
@@ -131,16 +137,17 @@ private:
         for (auto& ch : children_) ch->collect_in_children<T>(out, include_inactive);
     }
     void refresh_activity(bool parent_active);
+    void mark_destroying();
 
     runtime& rt_;
-    class transform transform_{*this};
+    engine::transform transform_{*this};
     object* parent_ = nullptr;
     std::vector<std::unique_ptr<object>> children_;
     std::vector<std::unique_ptr<component>> components_;
     bool active_self_ = true;
     bool active_in_hierarchy_ = false;  // false until the object joins the live tree
     bool live_ = false;                 // part of the runtime's tree (not a template being built)
-    bool destroying_ = false;
+    bool destroying_ = false;           // this object or an ancestor was asked to go
     bool persistent_ = false;
     unsigned scene_generation_ = 0;
 };

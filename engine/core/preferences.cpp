@@ -1,41 +1,55 @@
 #include "engine/core/preferences.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/files.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+namespace {
 // File form: {"key": {"int": 3}, "other": {"float": 0.5}, "name": {"text": "x"}} so a value keeps its type.
+bool read_entries(const json& j, std::map<std::string, preferences::value, std::less<>>& out,
+                  std::string& err) {
+    if (!j.is_object()) {
+        err = "not an object";
+        return false;
+    }
+    for (auto& [k, v] : j.items()) {
+        if (v.is_object() && v.size() == 1) {
+            if (v.contains("int") && v["int"].is_number_integer()) {
+                out[k] = v["int"].get<int>();
+                continue;
+            }
+            if (v.contains("float") && v["float"].is_number()) {
+                out[k] = v["float"].get<float>();
+                continue;
+            }
+            if (v.contains("text") && v["text"].is_string()) {
+                out[k] = v["text"].get<std::string>();
+                continue;
+            }
+        }
+        err = "bad entry \"" + k + "\"";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
 preferences::preferences(fs::path file, logger* log) : file_(std::move(file)), log_(log) {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
     std::string err;
-    auto text = read_file(file_, &err);
-    if (text) {
-        try {
-            json j = json::parse(*text);
-            if (!j.is_object()) throw std::runtime_error("not an object");
-            for (auto& [k, v] : j.items()) {
-                if (!v.is_object() || v.size() != 1) throw std::runtime_error("bad entry \"" + k + "\"");
-                if (v.contains("int") && v["int"].is_number_integer()) values_[k] = v["int"].get<int>();
-                else if (v.contains("float") && v["float"].is_number()) values_[k] = v["float"].get<float>();
-                else if (v.contains("text") && v["text"].is_string()) values_[k] = v["text"].get<std::string>();
-                else throw std::runtime_error("bad entry \"" + k + "\"");
-            }
-            return;
-        } catch (const std::exception& e) {
-            err = e.what();
-        }
+    if (auto text = read_file(file_, &err)) {
+        if (auto j = parse_json_text(*text, &err); j && read_entries(*j, values_, err)) return;
     }
     values_.clear();
+    keep_damaged_ = true;
     load_error_ = "preferences " + file_.string() + " unreadable (" + err + "); starting with defaults";
-    fs::path aside = file_;
-    aside += ".corrupt";
-    fs::rename(file_, aside, ec);
     if (log_) log_->warn(load_error_);
 }
 
@@ -67,10 +81,24 @@ void preferences::set(std::string_view key, value v) {
     dirty_ = true;
 }
 
-void preferences::set_int(std::string_view key, int v) { set(key, v); }
-void preferences::set_float(std::string_view key, float v) { set(key, v); }
-void preferences::set_string(std::string_view key, std::string_view v) { set(key, std::string(v)); }
-bool preferences::has_key(std::string_view key) const { return values_.find(key) != values_.end(); }
+void preferences::set_int(std::string_view key, int v) {
+    set(key, v);
+}
+void preferences::set_float(std::string_view key, float v) {
+    if (!std::isfinite(v)) {
+        if (log_)
+            log_->error("preferences: \"" + std::string(key) +
+                        "\" not set: the value is not a finite number");
+        return;
+    }
+    set(key, v);
+}
+void preferences::set_string(std::string_view key, std::string_view v) {
+    set(key, std::string(v));
+}
+bool preferences::has_key(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void preferences::delete_key(std::string_view key) {
     auto it = values_.find(key);
@@ -89,16 +117,24 @@ bool preferences::flush() {
     if (!dirty_) return true;
     json j = json::object();
     for (auto& [k, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) j[k] = {{"int", *i}};
-        else if (auto* f = std::get_if<float>(&v)) j[k] = {{"float", *f}};
-        else j[k] = {{"text", std::get<std::string>(v)}};
+        if (auto* i = std::get_if<int>(&v))
+            j[k] = {{"int", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            j[k] = {{"float", json_float(*f)}};
+        else
+            j[k] = {{"text", std::get<std::string>(v)}};
     }
+    write_options options = write_options_;
+    if (keep_damaged_) options.backup_suffix = ".corrupt";
     std::string err;
-    if (!write_file_atomic(file_, j.dump(2) + "\n", &err)) {
-        if (log_) log_->error("preferences not saved: " + err);
+    if (!write_file_atomic(file_, j.dump(2) + "\n", &err, options)) {
+        if (log_ && !write_failed_) log_->error("preferences not saved: " + err);
+        write_failed_ = true;
         return false;
     }
     dirty_ = false;
+    keep_damaged_ = false;
+    write_failed_ = false;
     return true;
 }
 

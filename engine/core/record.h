@@ -1,12 +1,16 @@
 // The JSON record serializer for plain records: fields in declared order, pretty-printed; reading
 // overwrites only the keys present, ignores unknown keys, and fails whole on a value of the wrong type
-// (the record is then unchanged). Describe a record once:
+// (the record is then unchanged). A null text reads as "". Field types: bool, whole numbers, enums (as
+// their number), float and double, std::string, std::vector of these, and other records. Describe a
+// record once:
 //
 //   template <> struct engine::record_traits<Entry> {
 //       static constexpr auto fields = std::make_tuple(engine::record_field("id", &Entry::id), ...);
 //   };
 #pragma once
 
+#include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +18,9 @@
 #include <tuple>
 #include <type_traits>
 #include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/json_text.h"
 
 namespace engine {
 
@@ -31,7 +38,9 @@ template <class T>
 struct record_traits;
 
 template <class T>
-concept record_type = requires { record_traits<T>::fields; };
+concept record_type = requires {
+    record_traits<T>::fields;
+};
 
 namespace detail {
 
@@ -55,12 +64,19 @@ ojson record_to_json(const T& r) {
 
 template <class M>
 ojson record_value_to_json(const M& v) {
-    if constexpr (record_type<M>) return record_to_json(v);
+    if constexpr (record_type<M>)
+        return record_to_json(v);
     else if constexpr (is_vector<M>::value) {
         ojson a = ojson::array();
         for (const auto& e : v) a.push_back(record_value_to_json(e));
         return a;
-    } else return ojson(v);
+    } else if constexpr (std::is_enum_v<M>) {
+        return ojson(static_cast<std::underlying_type_t<M>>(v));
+    } else if constexpr (std::is_same_v<M, float>) {
+        return ojson(json_float(v));
+    } else {
+        return ojson(v);
+    }
 }
 
 template <class M>
@@ -75,9 +91,10 @@ bool record_from_json(const ojson& j, T& r, std::string& error, const std::strin
     bool ok = true;
     std::apply(
         [&](const auto&... f) {
-            ((ok = ok && (!j.contains(f.name) ||
-                          record_value_from_json(j[f.name], r.*(f.member), error,
-                                                 where.empty() ? std::string(f.name) : where + "." + f.name))),
+            ((ok =
+                  ok && (!j.contains(f.name) ||
+                         record_value_from_json(j[f.name], r.*(f.member), error,
+                                                where.empty() ? std::string(f.name) : where + "." + f.name))),
              ...);
         },
         record_traits<T>::fields);
@@ -94,18 +111,35 @@ bool record_value_from_json(const ojson& j, M& out, std::string& error, const st
         return record_from_json(j, out, error, where);
     } else if constexpr (is_vector<M>::value) {
         if (!j.is_array()) return bad("a list");
-        M items(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-            if (!record_value_from_json(j[i], items[i], error, where + "[" + std::to_string(i) + "]")) return false;
+        M items;
+        items.reserve(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            typename M::value_type item{};
+            if (!record_value_from_json(j[i], item, error, where + "[" + std::to_string(i) + "]"))
+                return false;
+            items.push_back(std::move(item));
+        }
         out = std::move(items);
         return true;
     } else if constexpr (std::is_same_v<M, bool>) {
         if (!j.is_boolean()) return bad("true or false");
         out = j.get<bool>();
         return true;
-    } else if constexpr (std::is_integral_v<M>) {
+    } else if constexpr (std::is_integral_v<M> || std::is_enum_v<M>) {
+        using I = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>,
+                                              std::type_identity<M>>::type;
         if (!j.is_number_integer()) return bad("a whole number");
-        out = j.get<M>();
+        bool fits =
+            j.is_number_unsigned()
+                ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())
+                : j.get<std::int64_t>() >= static_cast<std::int64_t>(std::numeric_limits<I>::lowest()) &&
+                      (std::is_unsigned_v<I> ||
+                       j.get<std::int64_t>() <= static_cast<std::int64_t>(std::numeric_limits<I>::max()));
+        if (!fits) {
+            error = where + ": out of range";
+            return false;
+        }
+        out = static_cast<M>(j.get<I>());
         return true;
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!j.is_number()) return bad("a number");
@@ -136,18 +170,36 @@ std::string to_json_text(const T& r) {
 template <record_type T>
 bool from_json_text(std::string_view text, T& r, std::string* error = nullptr) {
     std::string err;
-    detail::ojson j = detail::ojson::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
+    auto j = parse_json_text<detail::ojson>(text, &err);
+    if (!j) {
+        if (error) *error = err;
         return false;
     }
     T scratch = r;
-    if (!detail::record_from_json(j, scratch, err, "")) {
+    if (!detail::record_from_json(*j, scratch, err, "")) {
         if (error) *error = err;
         return false;
     }
     r = std::move(scratch);
     return true;
+}
+
+// Reads a record file over r; on any error (no file, not JSON, a wrong value) r is unchanged and the
+// reason names the file.
+template <record_type T>
+bool read_record_file(const std::filesystem::path& path, T& r, std::string* error = nullptr) {
+    std::string err;
+    auto text = read_file(path, &err);
+    if (text && from_json_text(*text, r, &err)) return true;
+    if (error) *error = text ? path.string() + ": " + err : err;
+    return false;
+}
+
+// Writes r to path through a temporary file in the same folder and a rename.
+template <record_type T>
+bool write_record_file(const std::filesystem::path& path, const T& r, std::string* error = nullptr,
+                       const write_options& options = {}) {
+    return write_file_atomic(path, to_json_text(r), error, options);
 }
 
 }  // namespace engine

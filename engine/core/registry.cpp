@@ -10,12 +10,18 @@ namespace engine {
 
 std::string_view arg_kind_name(arg_kind k) {
     switch (k) {
-        case arg_kind::none: return "no argument";
-        case arg_kind::boolean: return "true or false";
-        case arg_kind::integer: return "a whole number";
-        case arg_kind::number: return "a number";
-        case arg_kind::text: return "text";
-        case arg_kind::object: return "an object path";
+        case arg_kind::none:
+            return "no argument";
+        case arg_kind::boolean:
+            return "true or false";
+        case arg_kind::integer:
+            return "a whole number";
+        case arg_kind::number:
+            return "a number";
+        case arg_kind::text:
+            return "text";
+        case arg_kind::object:
+            return "an object path";
     }
     return "?";
 }
@@ -75,29 +81,32 @@ std::vector<std::string> registry::names() const {
     return out;
 }
 
-bool registry::call(component& target, std::string_view operation, const op_arg& arg, std::string* error) const {
+bool registry::call(component& target, std::string_view operation, const op_arg& arg,
+                    std::string* error) const {
     const type_info* t = target.type() ? target.type() : find(typeid(target));
     const operation_info* op = t ? t->operation(operation) : nullptr;
     if (!op) {
         if (error)
-            *error = (t ? t->name : std::string("component")) + " has no operation \"" + std::string(operation) + "\"";
+            *error = (t ? t->name : std::string("component")) + " has no operation \"" +
+                     std::string(operation) + "\"";
         return false;
     }
-    if (op->arg == arg.kind || op->arg == arg_kind::none) {
+    if (op->arg == arg.kind) {
         op->call(target, arg);
         return true;
     }
-    op_arg converted = arg;
-    converted.kind = op->arg;
-    if (arg.kind == arg_kind::integer && op->arg == arg_kind::number) converted.f = static_cast<float>(arg.i);
-    else if (arg.kind == arg_kind::number && op->arg == arg_kind::integer) converted.i = static_cast<int>(arg.f);
-    else if (arg.kind == arg_kind::none) converted = op_arg{op->arg};
-    else {
-        if (error) *error = t->name + "." + op->name + " takes " + std::string(arg_kind_name(op->arg));
-        return false;
+    if (op->arg == arg_kind::number && arg.kind == arg_kind::integer) {
+        op_arg converted = arg;
+        converted.kind = arg_kind::number;
+        converted.f = static_cast<float>(arg.i);
+        op->call(target, converted);
+        return true;
     }
-    op->call(target, converted);
-    return true;
+    if (error)
+        *error =
+            t->name + "." + op->name + " takes " +
+            (op->arg == arg_kind::none ? std::string("no argument") : std::string(arg_kind_name(op->arg)));
+    return false;
 }
 
 // ---- shared codec helpers ----
@@ -106,19 +115,29 @@ const type_info* registered_type(const field_context& ctx, std::type_index type)
     return ctx.types ? ctx.types->find(type) : nullptr;
 }
 
-bool type_is_a(const type_info* type, const type_info* base) { return type && base && type->is_a(*base); }
+bool type_is_a(const type_info* type, const type_info* base) {
+    return type && base && type->is_a(*base);
+}
 
 std::string json_kind(const json& j) {
     switch (j.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "true/false";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "true/false";
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned: return "a whole number";
-        case json::value_t::number_float: return "a number";
-        case json::value_t::string: return "text";
-        case json::value_t::array: return "a list";
-        case json::value_t::object: return "an object";
-        default: return "an unusable value";
+        case json::value_t::number_unsigned:
+            return "a whole number";
+        case json::value_t::number_float:
+            return "a number";
+        case json::value_t::string:
+            return "text";
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "an unusable value";
     }
 }
 
@@ -181,7 +200,8 @@ std::string check_object_path(const json& j, const field_context& ctx, const typ
     if (!ctx.scope) return "object references are not allowed here";
     auto types = ctx.scope->types_at(j.get<std::string>());
     if (!types) return "no object at path \"" + j.get<std::string>() + "\"";
-    if (required && std::none_of(types->begin(), types->end(), [&](const type_info* t) { return type_is_a(t, required); }))
+    if (required && std::none_of(types->begin(), types->end(),
+                                 [&](const type_info* t) { return type_is_a(t, required); }))
         return "object \"" + j.get<std::string>() + "\" has no " + required->name;
     return "";
 }
@@ -194,10 +214,12 @@ object* resolve_object_path(const json& j, const field_context& ctx) {
 // ---- events ----
 
 void event::add_listener(const tracked* owner, std::function<void()> fn) {
+    std::erase_if(listeners_, [](const listener& l) { return l.owned && !(l.owner && l.owner->alive); });
     listeners_.push_back({owner ? owner->life() : nullptr, owner != nullptr, std::move(fn)});
 }
 
 void event::invoke() const {
+    // Copies: a call may change this event (add a listener, rebind) or destroy its owner.
     auto bound = bindings;
     auto listeners = listeners_;
     for (auto& b : bound)
@@ -208,7 +230,8 @@ void event::invoke() const {
 
 namespace {
 // The registered type at `path` that has the operation (and is of the named type, when given).
-const type_info* binding_type(const std::vector<const type_info*>& types, const type_info* wanted, std::string_view op) {
+const type_info* binding_type(const std::vector<const type_info*>& types, const type_info* wanted,
+                              std::string_view op) {
     for (const type_info* t : types)
         if (t && (!wanted || t->is_a(*wanted)) && t->operation(op)) return t;
     return nullptr;
@@ -216,17 +239,26 @@ const type_info* binding_type(const std::vector<const type_info*>& types, const 
 
 std::string check_arg(const json& a, arg_kind kind, const field_context& ctx) {
     switch (kind) {
-        case arg_kind::none: return a.is_null() ? "" : "this operation takes no argument";
-        case arg_kind::boolean: return a.is_boolean() ? "" : "argument: expected true or false";
-        case arg_kind::integer: return a.is_number_integer() ? "" : "argument: expected a whole number";
-        case arg_kind::number: return a.is_number() ? "" : "argument: expected a number";
-        case arg_kind::text: return a.is_string() ? "" : "argument: expected text";
+        case arg_kind::none:
+            return a.is_null() ? "" : "this operation takes no argument";
+        case arg_kind::boolean:
+            return a.is_boolean() ? "" : "argument: expected true or false";
+        case arg_kind::integer:
+            return a.is_number_integer() ? "" : "argument: expected a whole number";
+        case arg_kind::number:
+            return a.is_number() ? "" : "argument: expected a number";
+        case arg_kind::text:
+            return a.is_string() ? "" : "argument: expected text";
         case arg_kind::object: {
             auto e = check_object_path(a, ctx, nullptr);
             return e.empty() ? "" : "argument: " + e;
         }
     }
     return "";
+}
+
+json binding_arg(const json& b) {
+    return b.contains("arg") ? b["arg"] : json();
 }
 }  // namespace
 
@@ -237,9 +269,14 @@ std::string field_codec<event>::check(const json& j, const field_context& ctx) {
         std::string at = "[" + std::to_string(i) + "]: ";
         if (!b.is_object()) return at + "expected {\"target\", \"op\"}";
         for (auto& [k, v] : b.items())
-            if (k != "target" && k != "component" && k != "op" && k != "arg") return at + "unknown key \"" + k + "\"";
+            if (k != "target" && k != "component" && k != "op" && k != "arg")
+                return at + "unknown key \"" + k + "\"";
         if (!b.contains("op") || !b["op"].is_string()) return at + "\"op\" must name an operation";
-        std::string target = b.value("target", std::string());
+        if (!b.contains("target") || !b["target"].is_string())
+            return at + "\"target\" must be an object path";
+        if (b.contains("component") && !b["component"].is_string())
+            return at + "\"component\" must name a component type";
+        std::string target = b["target"].get<std::string>();
         if (!ctx.scope) return at + "bindings are not allowed here";
         auto types = ctx.scope->types_at(target);
         if (!types) return at + "no object at path \"" + target + "\"";
@@ -251,10 +288,9 @@ std::string field_codec<event>::check(const json& j, const field_context& ctx) {
         std::string op = b["op"].get<std::string>();
         const type_info* t = binding_type(*types, wanted, op);
         if (!t)
-            return at + "no " + (wanted ? wanted->name : std::string("component")) + " with operation \"" + op +
-                   "\" on \"" + target + "\"";
-        if (auto e = check_arg(b.contains("arg") ? b["arg"] : json(), t->operation(op)->arg, ctx); !e.empty())
-            return at + e;
+            return at + "no " + (wanted ? wanted->name : std::string("component")) + " with operation \"" +
+                   op + "\" on \"" + target + "\"";
+        if (auto e = check_arg(binding_arg(b), t->operation(op)->arg, ctx); !e.empty()) return at + e;
     }
     return "";
 }
@@ -262,9 +298,10 @@ std::string field_codec<event>::check(const json& j, const field_context& ctx) {
 void field_codec<event>::read(const json& j, event& v, const field_context& ctx) {
     v.bindings.clear();
     for (const json& b : j) {
-        object* o = ctx.scope->object_at(b.value("target", std::string()));
+        object* o = ctx.scope ? ctx.scope->object_at(b["target"].get<std::string>()) : nullptr;
         if (!o) continue;
-        const type_info* wanted = b.contains("component") ? ctx.types->find(b["component"].get<std::string>()) : nullptr;
+        const type_info* wanted =
+            b.contains("component") ? ctx.types->find(b["component"].get<std::string>()) : nullptr;
         std::string op = b["op"].get<std::string>();
         for (auto& c : o->components()) {
             const type_info* t = c->type();
@@ -272,15 +309,26 @@ void field_codec<event>::read(const json& j, event& v, const field_context& ctx)
             event::binding bind;
             bind.target = handle<component>(c.get());
             bind.operation = t->operation(op);
-            const json a = b.contains("arg") ? b["arg"] : json();
+            const json a = binding_arg(b);
             bind.arg.kind = bind.operation->arg;
             switch (bind.arg.kind) {
-                case arg_kind::none: break;
-                case arg_kind::boolean: bind.arg.b = a.get<bool>(); break;
-                case arg_kind::integer: bind.arg.i = a.get<int>(); break;
-                case arg_kind::number: bind.arg.f = a.get<float>(); break;
-                case arg_kind::text: bind.arg.s = a.get<std::string>(); break;
-                case arg_kind::object: bind.arg.obj = handle<object>(resolve_object_path(a, ctx)); break;
+                case arg_kind::none:
+                    break;
+                case arg_kind::boolean:
+                    bind.arg.b = a.get<bool>();
+                    break;
+                case arg_kind::integer:
+                    bind.arg.i = a.get<int>();
+                    break;
+                case arg_kind::number:
+                    bind.arg.f = a.get<float>();
+                    break;
+                case arg_kind::text:
+                    bind.arg.s = a.get<std::string>();
+                    break;
+                case arg_kind::object:
+                    bind.arg.obj = handle<object>(resolve_object_path(a, ctx));
+                    break;
             }
             v.bindings.push_back(std::move(bind));
             break;

@@ -93,7 +93,8 @@ public:
     std::vector<std::string> names() const;
 
     // Calls an operation by name; false (with a reason) when the type has no such operation or the
-    // argument does not fit.
+    // argument does not fit: an operation without argument takes none, one with an argument needs one of
+    // its kind (a whole number serves where a number is asked for).
     bool call(component& target, std::string_view operation, const op_arg& arg, std::string* error) const;
 
 private:
@@ -109,22 +110,33 @@ namespace detail {
 template <class A>
 constexpr arg_kind arg_kind_of() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return arg_kind::boolean;
-    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) return arg_kind::integer;
-    else if constexpr (std::is_floating_point_v<D>) return arg_kind::number;
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return arg_kind::text;
-    else return arg_kind::object;
+    if constexpr (std::is_same_v<D, bool>)
+        return arg_kind::boolean;
+    else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>)
+        return arg_kind::integer;
+    else if constexpr (std::is_floating_point_v<D>)
+        return arg_kind::number;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return arg_kind::text;
+    else
+        return arg_kind::object;
 }
 
 template <class A>
 decltype(auto) convert_arg(const op_arg& a) {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return a.b;
-    else if constexpr (std::is_enum_v<D>) return static_cast<D>(a.i);
-    else if constexpr (std::is_integral_v<D>) return static_cast<D>(a.i);
-    else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(a.f);
-    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) return D(a.s);
-    else if constexpr (std::is_same_v<D, object*>) return a.obj.get();
+    if constexpr (std::is_same_v<D, bool>)
+        return a.b;
+    else if constexpr (std::is_enum_v<D>)
+        return static_cast<D>(a.i);
+    else if constexpr (std::is_integral_v<D>)
+        return static_cast<D>(a.i);
+    else if constexpr (std::is_floating_point_v<D>)
+        return static_cast<D>(a.f);
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return D(a.s);
+    else if constexpr (std::is_same_v<D, object*>)
+        return a.obj.get();
     else if constexpr (std::is_same_v<D, transform*>) {
         object* o = a.obj.get();
         return o ? &o->transform() : static_cast<transform*>(nullptr);
@@ -144,8 +156,8 @@ public:
     explicit type_builder(type_info& info) : info_(info) {}
 
     template <class C, class M>
-        requires(!std::is_function_v<M> && std::is_base_of_v<C, T>)
-    type_builder& field(std::string name, M C::*member) {
+    requires(!std::is_function_v<M> && std::is_base_of_v<C, T>) type_builder& field(std::string name,
+                                                                                    M C::*member) {
         info_.fields.push_back(
             {std::move(name),
              [](const json& j, const field_context& ctx) { return field_codec<M>::check(j, ctx); },
@@ -156,26 +168,40 @@ public:
     }
 
     template <class C, class R>
-        requires std::is_base_of_v<C, T>
-    type_builder& op(std::string name, R (C::*fn)()) {
-        info_.operations.push_back(
-            {std::move(name), arg_kind::none, [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
+    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)()) {
+        info_.operations.push_back({std::move(name), arg_kind::none,
+                                    [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
 
     template <class C, class R, class A>
-        requires std::is_base_of_v<C, T>
-    type_builder& op(std::string name, R (C::*fn)(A)) {
-        info_.operations.push_back({std::move(name), detail::arg_kind_of<A>(), [fn](component& c, const op_arg& a) {
-                                        (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a));
-                                    }});
+    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A)) {
+        info_.operations.push_back(
+            {std::move(name), detail::arg_kind_of<A>(),
+             [fn](component& c, const op_arg& a) { (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a)); }});
+        return *this;
+    }
+
+    template <class C, class R>
+    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)() const) {
+        info_.operations.push_back({std::move(name), arg_kind::none,
+                                    [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    template <class C, class R, class A>
+    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A) const) {
+        info_.operations.push_back(
+            {std::move(name), detail::arg_kind_of<A>(),
+             [fn](component& c, const op_arg& a) { (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a)); }});
         return *this;
     }
 
     // An operation written as a function of the component and the argument.
     type_builder& op(std::string name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
         info_.operations.push_back(
-            {std::move(name), arg, [fn = std::move(fn)](component& c, const op_arg& a) { fn(static_cast<T&>(c), a); }});
+            {std::move(name), arg,
+             [fn = std::move(fn)](component& c, const op_arg& a) { fn(static_cast<T&>(c), a); }});
         return *this;
     }
 

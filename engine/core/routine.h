@@ -3,12 +3,16 @@
 //   engine::routine Panel::reveal() { co_await engine::wait_seconds(2); show(); }
 //   start_routine(reveal());
 //
-// A routine runs at once up to its first wait. It resumes in the frame loop after the component's update
-// when its wait is over, and ends with its owner's object (destroyed or deactivated) or when stopped.
+// A routine runs at once up to its first wait. It resumes in the frame loop, after the components' update
+// and the timed calls, in the first frame after the one it suspended in whose clock has reached the end of
+// its wait. It ends when it returns, when stopped, or with its owner's object (deactivated or destroyed);
+// its coroutine frame is released while the owner still exists. A routine may stop itself: it runs on to
+// its next wait and no further.
 #pragma once
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -16,21 +20,38 @@ namespace engine {
 
 struct routine_wait {
     enum class kind { none, seconds, realtime, frames, until } type = kind::none;
-    double target = 0;   // seconds/realtime: the clock value to reach
-    double amount = 0;   // requested seconds, resolved against the clock by the scheduler
-    long frames = 0;     // frames left
+    double target = 0;  // seconds/realtime: the clock value to reach
+    double amount = 0;  // requested seconds, resolved against the clock by the scheduler
+    long frames = 0;    // frames to wait
     std::function<bool()> condition;
 };
+
+namespace detail {
+// What `co_await wait_...()` suspends with: the wait is handed to the routine's promise for the scheduler.
+struct wait_awaiter {
+    routine_wait wait;
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) {
+        h.promise().wait = std::move(wait);
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
 
 class routine {
 public:
     struct promise_type {
         routine_wait wait;
-        routine get_return_object() { return routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        routine get_return_object() {
+            return routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Routines wait only on what the scheduler understands.
+        detail::wait_awaiter await_transform(detail::wait_awaiter w) { return w; }
     };
 
     routine() = default;
@@ -53,15 +74,6 @@ public:
 private:
     std::coroutine_handle<promise_type> h_;
 };
-
-namespace detail {
-struct wait_awaiter {
-    routine_wait wait;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<routine::promise_type> h) { h.promise().wait = std::move(wait); }
-    void await_resume() const noexcept {}
-};
-}  // namespace detail
 
 // Waits in scaled game time.
 inline detail::wait_awaiter wait_seconds(double s) {

@@ -1,42 +1,37 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/files.h"
 
 namespace engine {
 
 namespace {
+// Clock values are sums of frame times; comparisons allow for their rounding.
 constexpr double time_epsilon = 1e-7;
 
-// Paths to the objects of one built template, spelled as in the template.
-class built_scope : public ref_scope {
-public:
-    void add(object& o, const std::string& path) {
-        entries_.emplace_back(path, &o);
-        for (auto& c : o.children()) add(*c, path.empty() ? c->name : path + "/" + c->name);
-    }
-    std::optional<std::vector<const type_info*>> types_at(std::string_view path) const override {
-        object* o = object_at(path);
-        if (!o) return std::nullopt;
-        std::vector<const type_info*> out;
-        for (auto& c : o->components()) out.push_back(c->type());
-        return out;
-    }
-    object* object_at(std::string_view path) const override {
-        if (path == ".") path = "";
-        for (auto& [p, o] : entries_)
-            if (p == path) return o;
-        return nullptr;
-    }
+// Counts a nested section of work for as long as it lives.
+struct busy_section {
+    explicit busy_section(int& n) : n_(n) { ++n_; }
+    ~busy_section() { --n_; }
+    busy_section(const busy_section&) = delete;
+    busy_section& operator=(const busy_section&) = delete;
 
 private:
-    std::vector<std::pair<std::string, object*>> entries_;
+    int& n_;
 };
+
+void collect_subtree(object& o, std::vector<handle<object>>& out) {
+    out.emplace_back(&o);
+    for (auto& ch : o.children()) collect_subtree(*ch, out);
+}
 }  // namespace
 
 runtime::runtime(runtime_config config)
-    : config_(std::move(config)), assets_(config_.asset_root, types_), rng_(config_.seed ? config_.seed : std::random_device{}()) {
+    : config_(std::move(config)),
+      assets_(config_.asset_root, types_),
+      rng_(config_.seed ? config_.seed : std::random_device{}()) {
     log_.set_quiet(config_.quiet_log);
     if (config_.now) clock_.set(*config_.now);
     if (config_.data_folder.empty()) config_.data_folder = default_data_folder();
@@ -45,11 +40,19 @@ runtime::runtime(runtime_config config)
     prefs_ = std::make_unique<preferences>(config_.data_folder / "preferences.json", &log_);
 }
 
-runtime::~runtime() { shutdown(); }
+runtime::~runtime() {
+    shutdown();
+}
 
 void runtime::shutdown() {
     if (shut_down_) return;
+    if (busy_ > 0) {
+        log_.warn("shutdown asked for inside a frame; quitting after it instead");
+        request_quit();
+        return;
+    }
     shut_down_ = true;
+    busy_section busy(busy_);
     for (std::size_t i = 0; i < live_.size(); ++i)
         if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_quit();
     for (auto& r : roots_) destroy(r.get());
@@ -57,6 +60,7 @@ void runtime::shutdown() {
     for (auto& e : routines_)
         if (e->h) e->h.destroy();
     routines_.clear();
+    timed_.clear();
     prefs_->flush();
 }
 
@@ -67,9 +71,12 @@ object* runtime::create_object(std::string name, object* parent) {
     object* raw = o.get();
     raw->parent_ = parent;
     raw->live_ = true;
+    raw->destroying_ = parent && parent->destroying_;
     raw->scene_generation_ = scene_generation_;
-    if (parent) parent->children_.push_back(std::move(o));
-    else roots_.push_back(std::move(o));
+    if (parent)
+        parent->children_.push_back(std::move(o));
+    else
+        roots_.push_back(std::move(o));
     raw->refresh_activity(parent ? parent->active_in_hierarchy() : true);
     return raw;
 }
@@ -81,6 +88,7 @@ object* runtime::build(const template_node& node, object* parent,
     raw->tag = node.tag;
     raw->layer = node.layer;
     raw->active_self_ = node.active;
+    raw->destroying_ = parent && parent->destroying_;
     raw->transform().local_position = node.position;
     raw->transform().local_rotation = node.rotation;
     raw->transform().local_scale = node.scale;
@@ -89,11 +97,15 @@ object* runtime::build(const template_node& node, object* parent,
         auto comp = c.type->create();
         comp->object_ = raw;
         comp->type_ = c.type;
+        comp->enabled_ = c.enabled;
         raw->components_.push_back(std::move(comp));
     }
     made.emplace_back(&node, raw);
-    if (parent) parent->children_.push_back(std::move(o));
-    else roots_.push_back(std::move(o));  // not live yet: inactive, receives nothing
+    // In the tree from here on, but not live: inactive, it receives nothing until activate_tree.
+    if (parent)
+        parent->children_.push_back(std::move(o));
+    else
+        roots_.push_back(std::move(o));
     for (auto& ch : node.children) build(ch, raw, made);
     return raw;
 }
@@ -103,17 +115,22 @@ object* runtime::instantiate(const template_resource& t, object* parent) {
     std::vector<object*> tops;
     for (auto& r : t.roots) tops.push_back(build(r, parent, made));
 
-    built_scope scope;
-    if (t.is_scene)
-        for (object* top : tops) scope.add(*top, top->name);
-    else if (!tops.empty())
-        scope.add(*tops.front(), "");
-    field_context ctx{this, &types_, &scope};
-    for (auto& [node, obj] : made)
-        for (std::size_t i = 0; i < node->components.size(); ++i)
-            for (auto& [key, value] : node->components[i].fields.items())
-                if (const field_info* f = node->components[i].type->field(key))
-                    f->assign(*obj->components_[i], value, ctx);
+    std::unordered_map<const template_node*, object*> built(made.begin(), made.end());
+    template_paths paths(t);
+    for (auto& [node, obj] : made) {
+        for (std::size_t i = 0; i < node->components.size(); ++i) {
+            const template_component& tc = node->components[i];
+            for (auto& [key, value] : tc.fields.items()) {
+                const field_info* f = tc.type->field(key);
+                if (!f) continue;  // validated: cannot happen
+                auto origin = tc.origins.find(key);
+                template_scope scope(
+                    paths, paths.base(*node, origin == tc.origins.end() ? 0 : origin->second.up), &built);
+                field_context ctx{this, &types_, &scope};
+                f->assign(*obj->components_[i], value, ctx);
+            }
+        }
+    }
 
     for (object* top : tops) activate_tree(*top);
     return tops.empty() ? nullptr : tops.front();
@@ -137,7 +154,7 @@ object* runtime::instantiate(std::string_view resource_path, object* parent, std
 
 void runtime::destroy(object* o) {
     if (!o || o->destroying_) return;
-    o->destroying_ = true;
+    o->mark_destroying();
     destroy_objects_.emplace_back(o);
 }
 
@@ -147,10 +164,10 @@ void runtime::destroy(component* c) {
     destroy_components_.emplace_back(c);
 }
 
-void runtime::dont_destroy_on_load(object* root) {
-    if (!root) return;
-    while (root->parent_) root = root->parent_;
-    root->persistent_ = true;
+void runtime::dont_destroy_on_load(object* o) {
+    if (!o) return;
+    while (o->parent_) o = o->parent_;
+    o->persistent_ = true;
 }
 
 object* runtime::find(std::string_view path) const {
@@ -179,35 +196,46 @@ void runtime::object_deactivated(object& o) {
 // ---- destruction ----
 
 void runtime::destroy_now(object& o) {
-    for (auto& s : systems_) s->object_destroying(*this, o);
-    o.destroying_ = true;
-    auto unlive = [](auto& self, object& x) -> void {
-        x.destroying_ = true;
-        for (auto& ch : x.children_) self(self, *ch);
-    };
-    // Deactivation callbacks first (on_disable), then on_destroy for everything that woke up.
-    if (o.active_in_hierarchy_) o.refresh_activity(false);
-    unlive(unlive, o);
-    auto destroy_calls = [this](auto& self, object& x) -> void {
-        for (std::size_t i = 0; i < x.components_.size(); ++i) {
-            component& c = *x.components_[i];
-            stop_routines_of(c);
-            if (c.awoken_) {
-                c.awoken_ = false;
-                c.on_destroy();
-            }
-            c.removed_ = true;
+    std::vector<handle<object>> subtree;
+    collect_subtree(o, subtree);
+    for (auto& h : subtree)
+        if (object* x = h.get()) {
+            x->destroying_ = true;
+            for (auto& s : systems_) s->object_destroying(*this, *x);
         }
-        for (std::size_t i = 0; i < x.children_.size(); ++i) self(self, *x.children_[i]);
-    };
-    destroy_calls(destroy_calls, o);
+    // on_disable for the whole subtree first, then on_destroy for everything that woke up.
+    if (o.active_in_hierarchy_) o.refresh_activity(false);
+    for (auto& h : subtree) {
+        object* x = h.get();
+        if (!x) continue;
+        std::vector<handle<component>> comps;
+        for (auto& c : x->components_) comps.emplace_back(c.get());
+        for (auto& hc : comps) {
+            component* c = hc.get();
+            if (!c) continue;
+            end_routines_of(*c);
+            if (c->enable_called_) {  // a component removed alone keeps its on_disable until here
+                c->enable_called_ = false;
+                c->on_disable();
+            }
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->on_destroy();
+            }
+            c->removed_ = true;
+        }
+    }
+    // Routines started by the callbacks above end too.
+    for (auto& h : subtree)
+        if (object* x = h.get())
+            for (auto& c : x->components_) end_routines_of(*c);
     auto& list = o.parent_ ? o.parent_->children_ : roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &o; });
     if (it != list.end()) list.erase(it);
 }
 
 void runtime::destroy_component_now(component& c) {
-    stop_routines_of(c);
+    end_routines_of(c);
     if (c.enable_called_) {
         c.enable_called_ = false;
         c.on_disable();
@@ -216,13 +244,26 @@ void runtime::destroy_component_now(component& c) {
         c.awoken_ = false;
         c.on_destroy();
     }
+    end_routines_of(c);
     auto& list = c.object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& u) { return u.get() == &c; });
     if (it != list.end()) list.erase(it);
 }
 
+void runtime::end_routines_of(const component& c) {
+    for (auto& e : routines_) {
+        if (e->owner.get() != &c) continue;
+        e->stopped = true;
+        if (!e->running && e->h) {
+            e->h.destroy();
+            e->h = {};
+        }
+    }
+}
+
 void runtime::process_destroys() {
     for (int guard = 0; guard < 64 && (!destroy_objects_.empty() || !destroy_components_.empty()); ++guard) {
+        destroyed_any_ = true;
         auto comps = std::move(destroy_components_);
         destroy_components_.clear();
         for (auto& h : comps)
@@ -232,6 +273,10 @@ void runtime::process_destroys() {
         for (auto& h : objs)
             if (object* o = h.get()) destroy_now(*o);
     }
+    if (!destroy_objects_.empty() || !destroy_components_.empty())
+        log_.warn("destruction goes on into the next frame: on_destroy keeps destroying more");
+    if (!destroyed_any_) return;
+    destroyed_any_ = false;
     std::erase_if(live_, [](const handle<component>& h) { return !h; });
     std::erase_if(pending_start_, [](const handle<component>& h) { return !h; });
     std::erase_if(timed_, [](const timed_call& t) { return t.cancelled || !t.target; });
@@ -246,7 +291,9 @@ void runtime::process_destroys() {
 
 // ---- scenes ----
 
-void runtime::load_scene(int build_index) { pending_scene_ = build_index; }
+void runtime::load_scene(int build_index) {
+    pending_scene_ = build_index;
+}
 
 void runtime::unload_scene() {
     for (auto& s : systems_) s->scene_unloading(*this);
@@ -257,22 +304,30 @@ void runtime::unload_scene() {
 }
 
 bool runtime::load_scene_now(int build_index, std::string* error) {
-    pending_scene_.reset();
-    scene_error_.clear();
-    if (build_index < 0 || build_index >= scene_count()) {
-        scene_error_ = "no scene with build index " + std::to_string(build_index);
-    } else if (!assets_.load_template(config_.scenes[build_index], &scene_error_, this)) {
-        // the message is already in scene_error_
-    }
-    if (!scene_error_.empty()) {
-        log_.error("scene not loaded: " + scene_error_);
-        if (error) *error = scene_error_;
+    std::string why;
+    const template_resource* t = nullptr;
+    if (build_index < 0 || build_index >= scene_count())
+        why = "no scene with build index " + std::to_string(build_index);
+    else
+        t = assets_.load_template(config_.scenes[build_index], &why, this);
+    if (!t) {
+        scene_error_ = why;
+        log_.error("scene not loaded: " + why);
+        if (error) *error = why;
         return false;
     }
+    if (busy_ > 0) {
+        // Inside a frame (or while a scene is being built) the tree must not change under the caller.
+        pending_scene_ = build_index;
+        return true;
+    }
+    busy_section busy(busy_);
+    pending_scene_.reset();
+    scene_error_.clear();
     unload_scene();
     ++scene_generation_;
     active_scene_ = build_index;
-    instantiate(*assets_.load_template(config_.scenes[build_index], nullptr, this), nullptr);
+    instantiate(*t, nullptr);
     for (auto& s : systems_) s->scene_loaded(*this);
     scene_loaded_.emit(build_index);
     return true;
@@ -294,7 +349,8 @@ void runtime::run_starts() {
 }
 
 void runtime::run_phase(void (component::*fn)()) {
-    std::size_t n = live_.size();
+    // Components added during the pass join in the next frame; those that leave are skipped.
+    const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         component* c = live_[i].get();
         if (c && c->started_ && c->is_active_and_enabled()) (c->*fn)();
@@ -302,57 +358,69 @@ void runtime::run_phase(void (component::*fn)()) {
 }
 
 void runtime::step(double dt) {
-    if (dt < 0) dt = 0;
-    time_.unscaled_delta = dt;
-    time_.delta = dt * time_.time_scale;
-    time_.time += time_.delta;
-    time_.unscaled_time += dt;
-    time_.realtime += dt;
-    ++time_.frame;
-    clock_.advance(dt);
-
-    for (auto& s : systems_) s->frame_begin(*this);
-    run_starts();
-
-    fixed_accumulator_ += time_.delta;
-    int steps = 0;
-    double frame_delta = time_.delta;
-    while (fixed_accumulator_ + time_epsilon >= time_.fixed_delta && steps < config_.max_fixed_steps_per_frame) {
-        time_.in_fixed_step = true;
-        time_.delta = time_.fixed_delta;
-        run_phase(&component::fixed_update);
-        for (auto& s : systems_) s->fixed_step(*this, time_.fixed_delta);
-        time_.in_fixed_step = false;
-        fixed_accumulator_ -= time_.fixed_delta;
-        ++steps;
+    if (busy_ > 0) {
+        log_.error("step called from inside a frame or a scene load; ignored");
+        return;
     }
-    if (steps == config_.max_fixed_steps_per_frame) fixed_accumulator_ = std::min(fixed_accumulator_, time_.fixed_delta);
-    time_.delta = frame_delta;
+    std::optional<int> scene;
+    {
+        busy_section busy(busy_);
+        if (!(dt > 0)) dt = 0;
+        time_.unscaled_delta = dt;
+        time_.delta = dt * time_.time_scale;
+        time_.time += time_.delta;
+        time_.unscaled_time += dt;
+        time_.realtime += dt;
+        ++time_.frame;
+        clock_.advance(dt);
 
-    for (auto& s : systems_) s->before_update(*this);
-    run_starts();
-    run_phase(&component::update);
-    run_timed_calls();
-    run_routines();
-    for (auto& s : systems_) s->after_update(*this);
-    run_phase(&component::late_update);
-    for (auto& s : systems_) s->render(*this);
+        for (auto& s : systems_) s->frame_begin(*this);
+        run_starts();
 
-    process_destroys();
-    if (prefs_->dirty()) prefs_->flush();
-    for (auto& s : systems_) s->frame_end(*this);
-    if (pending_scene_) load_scene_now(*pending_scene_);
+        fixed_accumulator_ += time_.delta;
+        int steps = 0;
+        const double frame_delta = time_.delta;
+        while (fixed_accumulator_ + time_epsilon >= time_.fixed_delta && time_.fixed_delta > 0) {
+            if (steps == config_.max_fixed_steps_per_frame) {
+                fixed_accumulator_ = 0;  // a long frame drops what it cannot catch up on
+                break;
+            }
+            time_.in_fixed_step = true;
+            time_.delta = time_.fixed_delta;
+            run_phase(&component::fixed_update);
+            for (auto& s : systems_) s->fixed_step(*this, time_.fixed_delta);
+            time_.in_fixed_step = false;
+            fixed_accumulator_ = std::max(0.0, fixed_accumulator_ - time_.fixed_delta);
+            ++steps;
+        }
+        time_.delta = frame_delta;
+
+        for (auto& s : systems_) s->before_update(*this);
+        run_starts();
+        run_phase(&component::update);
+        run_timed_calls();
+        run_routines();
+        for (auto& s : systems_) s->after_update(*this);
+        run_phase(&component::late_update);
+        for (auto& s : systems_) s->render(*this);
+
+        process_destroys();
+        if (prefs_->dirty()) prefs_->flush();
+        for (auto& s : systems_) s->frame_end(*this);
+        scene = std::exchange(pending_scene_, std::nullopt);
+    }
+    if (scene) load_scene_now(*scene);
 }
 
 void runtime::send_application_focus(bool focused) {
-    std::size_t n = live_.size();
+    const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_focus(focused);
     if (!focused) prefs_->flush();
 }
 
 void runtime::send_application_pause(bool paused) {
-    std::size_t n = live_.size();
+    const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (component* c = live_[i].get(); c && c->is_active_and_enabled()) c->on_application_pause(paused);
     if (paused) prefs_->flush();
@@ -364,11 +432,16 @@ void runtime::invoke(component& c, std::string_view operation, double delay, dou
     const type_info* t = c.type() ? c.type() : types_.find(typeid(c));
     const operation_info* op = t ? t->operation(operation) : nullptr;
     if (!op) {
-        log_.error("invoke: " + (t ? t->name : std::string("unregistered component")) + " has no operation \"" +
-                   std::string(operation) + "\"");
+        log_.error("invoke: " + (t ? t->name : std::string("unregistered component")) +
+                   " has no operation \"" + std::string(operation) + "\"");
         return;
     }
-    timed_.push_back({handle<component>(&c), std::string(operation), time_.time + std::max(0.0, delay), interval});
+    if (op->arg != arg_kind::none) {
+        log_.error("invoke: " + t->name + "." + op->name + " takes an argument; timed calls pass none");
+        return;
+    }
+    timed_.push_back(
+        {handle<component>(&c), std::string(operation), time_.time + std::max(0.0, delay), interval});
 }
 
 void runtime::cancel_invoke(component& c, std::string_view operation) {
@@ -383,18 +456,21 @@ bool runtime::is_invoking(const component& c, std::string_view operation) const 
 }
 
 void runtime::run_timed_calls() {
-    std::size_t n = timed_.size();
+    // Calls scheduled during the pass wait for the next frame; each call fires at most once a frame.
+    const std::size_t n = timed_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (timed_[i].cancelled) continue;
         component* c = timed_[i].target.get();
-        if (!c || c->removed_) {
+        if (!c || c->removed_ || c->game_object().is_destroying()) {
             timed_[i].cancelled = true;
             continue;
         }
         if (timed_[i].due > time_.time + time_epsilon) continue;
         std::string op = timed_[i].operation;
-        if (timed_[i].interval < 0) timed_[i].cancelled = true;
-        else timed_[i].due += timed_[i].interval;
+        if (timed_[i].interval < 0)
+            timed_[i].cancelled = true;
+        else
+            timed_[i].due += timed_[i].interval;
         std::string err;
         if (!types_.call(*c, op, {}, &err)) log_.error("invoke: " + err);
     }
@@ -406,7 +482,7 @@ void runtime::run_timed_calls() {
 routine_id runtime::start_routine(component& c, routine r) {
     auto h = r.release();
     if (!h) return 0;
-    if (!c.game_object().active_in_hierarchy()) {
+    if (!c.game_object().active_in_hierarchy() || c.game_object().is_destroying() || c.removed_) {
         log_.warn("routine not started: \"" + c.game_object().name + "\" is inactive");
         h.destroy();
         return 0;
@@ -423,6 +499,7 @@ routine_id runtime::start_routine(component& c, routine r) {
 }
 
 void runtime::stop_routine(routine_id id) {
+    if (id == 0) return;
     for (auto& e : routines_)
         if (e->id == id) e->stopped = true;
 }
@@ -435,8 +512,10 @@ void runtime::stop_routines_of(const component& c) {
 void runtime::arm_wait(routine_entry& e) {
     routine_wait& w = e.h.promise().wait;
     e.suspended_frame = time_.frame;
-    if (w.type == routine_wait::kind::seconds) w.target = time_.time + w.amount;
-    else if (w.type == routine_wait::kind::realtime) w.target = time_.realtime + w.amount;
+    if (w.type == routine_wait::kind::seconds)
+        w.target = time_.time + w.amount;
+    else if (w.type == routine_wait::kind::realtime)
+        w.target = time_.realtime + w.amount;
 }
 
 bool runtime::resume(routine_entry& e) {
@@ -452,12 +531,13 @@ bool runtime::resume(routine_entry& e) {
 }
 
 void runtime::run_routines() {
-    std::size_t n = routines_.size();
+    const std::size_t n = routines_.size();
     for (std::size_t i = 0; i < n; ++i) {
         routine_entry& e = *routines_[i];
-        if (e.stopped || e.running) continue;
+        if (e.stopped || e.running || !e.h) continue;
         component* owner = e.owner.get();
-        if (!owner || owner->removed_ || !owner->game_object().active_in_hierarchy()) {
+        if (!owner || owner->removed_ || !owner->game_object().active_in_hierarchy() ||
+            owner->game_object().is_destroying()) {
             e.stopped = true;
             continue;
         }
@@ -465,11 +545,20 @@ void runtime::run_routines() {
         const routine_wait& w = e.h.promise().wait;
         bool ready = true;
         switch (w.type) {
-            case routine_wait::kind::none: break;
-            case routine_wait::kind::seconds: ready = time_.time + time_epsilon >= w.target; break;
-            case routine_wait::kind::realtime: ready = time_.realtime + time_epsilon >= w.target; break;
-            case routine_wait::kind::frames: ready = time_.frame - e.suspended_frame >= w.frames; break;
-            case routine_wait::kind::until: ready = !w.condition || w.condition(); break;
+            case routine_wait::kind::none:
+                break;
+            case routine_wait::kind::seconds:
+                ready = time_.time + time_epsilon >= w.target;
+                break;
+            case routine_wait::kind::realtime:
+                ready = time_.realtime + time_epsilon >= w.target;
+                break;
+            case routine_wait::kind::frames:
+                ready = time_.frame - e.suspended_frame >= w.frames;
+                break;
+            case routine_wait::kind::until:
+                ready = !w.condition || w.condition();
+                break;
         }
         if (ready) resume(e);
     }

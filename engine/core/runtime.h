@@ -4,7 +4,8 @@
 //
 // Frame order: frame_begin (systems) → start → fixed steps (fixed_update, physics) → before_update →
 // start → update → timed calls → routines → after_update (tweens) → late_update → render →
-// end of frame (destruction, preference flush, scene change).
+// end of frame (destruction, preference flush, frame_end, scene change). component.h tells the life
+// cycle in full.
 #pragma once
 
 #include <filesystem>
@@ -40,9 +41,9 @@ struct screen_info {
 struct runtime_config {
     std::filesystem::path asset_root;
     std::filesystem::path data_folder;
-    std::uint64_t seed = 0;              // 0: a random seed
-    std::optional<local_time> now;       // wall clock start; system time when empty
-    std::vector<std::string> scenes;     // resource paths by build index
+    std::uint64_t seed = 0;           // 0: a random seed
+    std::optional<local_time> now;    // wall clock start; system time when empty
+    std::vector<std::string> scenes;  // resource paths by build index
     int max_fixed_steps_per_frame = 8;
     bool quiet_log = false;
 };
@@ -86,11 +87,14 @@ public:
     // Builds a validated template. Its objects are awake and enabled on return (if active).
     object* instantiate(const template_resource& t, object* parent = nullptr);
     // Loads (cached) and builds a template; null with the reason in *error.
-    object* instantiate(std::string_view resource_path, object* parent = nullptr, std::string* error = nullptr);
-    // Destroys at the end of the frame (with on_disable and on_destroy).
+    object* instantiate(std::string_view resource_path, object* parent = nullptr,
+                        std::string* error = nullptr);
+    // Destroys at the end of the frame (with on_disable and on_destroy). From now on the object and its
+    // subtree receive no callbacks and are not found by path.
     void destroy(object* o);
     void destroy(component* c);
-    void dont_destroy_on_load(object* root);
+    // Keeps the object's whole tree (from its root) through scene loads.
+    void dont_destroy_on_load(object* o);
 
     const std::vector<std::unique_ptr<object>>& roots() const { return roots_; }
     // Object by path from a root: "Canvas/Panel/Close". Inactive objects are found too.
@@ -102,9 +106,10 @@ public:
         return nullptr;
     }
 
-    // Scenes.
+    // Scenes. A load replaces every object that is not persistent.
     void load_scene(int build_index);  // after the current frame
-    // Loads right away (between frames only, e.g. at start-up); false with a reason on failure.
+    // Loads right away between frames (e.g. at start-up); false with a reason on failure. Asked for
+    // during a frame or a scene load, the scene is checked now and loaded after it, as load_scene does.
     bool load_scene_now(int build_index, std::string* error = nullptr);
     int active_scene() const { return active_scene_; }
     int scene_count() const { return static_cast<int>(config_.scenes.size()); }
@@ -166,11 +171,13 @@ private:
     void arm_wait(routine_entry& e);
     bool resume(routine_entry& e);  // false when finished
     void process_destroys();
+    void end_routines_of(const component& c);  // stops them and releases their frames
     void destroy_now(object& o);
     void destroy_component_now(component& c);
     void unload_scene();
     void activate_tree(object& root);
-    object* build(const template_node& node, object* parent, std::vector<std::pair<const template_node*, object*>>& made);
+    object* build(const template_node& node, object* parent,
+                  std::vector<std::pair<const template_node*, object*>>& made);
 
     runtime_config config_;
     screen_info screen_;
@@ -193,6 +200,8 @@ private:
     std::vector<std::unique_ptr<routine_entry>> routines_;
     routine_id next_routine_ = 1;
     double fixed_accumulator_ = 0;
+    int busy_ = 0;                // inside a frame or a scene load: immediate loads wait
+    bool destroyed_any_ = false;  // lists hold handles to destroyed things
 
     int active_scene_ = -1;
     std::optional<int> pending_scene_;

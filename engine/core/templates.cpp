@@ -1,9 +1,10 @@
 #include "engine/core/templates.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 #include "engine/core/files.h"
+#include "engine/core/json_text.h"
 #include "engine/core/registry.h"
 
 namespace engine {
@@ -12,209 +13,292 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct load_error {
-    std::string message;
-};
-
-[[noreturn]] void fail(const std::string& file, const std::string& obj, const std::string& what) {
-    throw load_error{file + (obj.empty() ? "" : ": " + obj) + ": " + what};
+// The names of a slash-separated path, without empty and "." parts.
+std::vector<std::string_view> path_parts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
 }
 
-// Object paths inside one template, as references and overrides spell them.
-struct node_index {
-    std::vector<std::pair<std::string, template_node*>> entries;
-
-    void add(template_node& n, const std::string& path) {
-        entries.emplace_back(path, &n);
-        for (auto& c : n.children) add(c, path.empty() ? c.name : path + "/" + c.name);
-    }
-    template_node* find(std::string_view path) const {
-        if (path == ".") path = "";
-        for (auto& [p, n] : entries)
-            if (p == path) return n;
-        return nullptr;
-    }
-};
-
-node_index index_of(std::vector<template_node>& roots, bool is_scene) {
-    node_index idx;
-    if (is_scene)
-        for (auto& r : roots) idx.add(r, r.name);
-    else if (!roots.empty())
-        idx.add(roots.front(), "");
-    return idx;
+const template_node* child_named(const std::vector<template_node>& list, std::string_view name) {
+    for (auto& n : list)
+        if (n.name == name) return &n;
+    return nullptr;
 }
 
-class validation_scope : public ref_scope {
-public:
-    explicit validation_scope(const node_index& idx) : idx_(idx) {}
-    std::optional<std::vector<const type_info*>> types_at(std::string_view path) const override {
-        template_node* n = idx_.find(path);
-        if (!n) return std::nullopt;
-        std::vector<const type_info*> out;
-        for (auto& c : n->components) out.push_back(c.type);
-        return out;
-    }
-    object* object_at(std::string_view) const override { return nullptr; }
+std::string join(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
 
-private:
-    const node_index& idx_;
-};
-
-vec3 read_vec3(const json& j, const std::string& file, const std::string& obj, const char* key, float z_default) {
-    if (j.is_number() && std::string_view(key) == "scale") {
-        float s = j.get<float>();
-        return {s, s, 1};
-    }
-    if (!j.is_array() || j.size() < 2 || j.size() > 3 ||
-        !std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); }))
-        fail(file, obj, std::string(key) + ": expected [x, y] or [x, y, z]");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : z_default};
+bool is_vec(const json& j) {
+    return j.is_array() && j.size() >= 2 && j.size() <= 3 &&
+           std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); });
 }
 
 }  // namespace
 
+// ---- paths ----
+
+template_paths::template_paths(const template_resource& t) : t_(t) {
+    for (auto& r : t.roots) add(r, nullptr, r.name);
+}
+
+void template_paths::add(const template_node& n, const template_node* parent, const std::string& path) {
+    parent_[&n] = parent;
+    nodes_.emplace_back(&n, path);
+    for (auto& c : n.children) add(c, &n, path + "/" + c.name);
+}
+
+const template_node* template_paths::base(const template_node& n, int up) const {
+    const template_node* at = &n;
+    for (int i = 0; i < up && at; ++i) {
+        auto it = parent_.find(at);
+        at = it == parent_.end() ? nullptr : it->second;
+    }
+    return at;
+}
+
+const template_node* template_paths::resolve(const template_node* base, std::string_view path) const {
+    auto parts = path_parts(path);
+    const template_node* at = base;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        at = at ? child_named(at->children, parts[i]) : (i == 0 ? child_named(t_.roots, parts[i]) : nullptr);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+std::optional<std::vector<const type_info*>> template_scope::types_at(std::string_view path) const {
+    const template_node* n = paths_.resolve(base_, path);
+    if (!n) return std::nullopt;
+    std::vector<const type_info*> out;
+    for (auto& c : n->components) out.push_back(c.type);
+    return out;
+}
+
+object* template_scope::object_at(std::string_view path) const {
+    if (!built_) return nullptr;
+    const template_node* n = paths_.resolve(base_, path);
+    if (!n) return nullptr;
+    auto it = built_->find(n);
+    return it == built_->end() ? nullptr : it->second;
+}
+
+// ---- loading ----
+
+// Expands one template file (and the prefabs it includes) into nodes. Every step returns false after
+// recording the first error.
 struct template_loader {
     resources& res;
     const registry& types;
     std::map<std::string, json, std::less<>>& raw;
     std::vector<std::string> include_stack;
+    std::string error;
 
-    const json& raw_file(const std::string& path) {
-        if (auto it = raw.find(path); it != raw.end()) return it->second;
-        fs::path file = res.file_of(path);
-        std::string err;
-        auto text = read_file(file, &err);
-        if (!text) throw load_error{path + ": " + err};
-        json j = json::parse(*text, nullptr, false, /*ignore_comments=*/true);
-        if (j.is_discarded()) throw load_error{path + ": not valid JSON"};
-        return raw[path] = std::move(j);
+    bool fail(const std::string& file, const std::string& obj, const std::string& what) {
+        if (error.empty()) error = file + (obj.empty() ? "" : ": " + obj) + ": " + what;
+        return false;
     }
 
-    void apply_common_keys(const json& j, template_node& n, const std::string& file, const std::string& obj) {
+    const json* raw_file(const std::string& path) {
+        if (auto it = raw.find(path); it != raw.end()) return &it->second;
+        std::string err;
+        auto text = read_file(res.file_of(path), &err);
+        if (!text) {
+            fail(path, "", err);
+            return nullptr;
+        }
+        auto j = parse_json_text(*text, &err, /*allow_comments=*/true);
+        if (!j) {
+            fail(path, "", err);
+            return nullptr;
+        }
+        return &(raw[path] = std::move(*j));
+    }
+
+    bool apply_common_keys(const json& j, template_node& n, const std::string& file, const std::string& obj) {
         if (j.contains("name")) {
-            if (!j["name"].is_string()) fail(file, obj, "name: expected text");
+            if (!j["name"].is_string()) return fail(file, obj, "name: expected text");
             n.name = j["name"].get<std::string>();
         }
         if (j.contains("tag")) {
-            if (!j["tag"].is_string()) fail(file, obj, "tag: expected text");
+            if (!j["tag"].is_string()) return fail(file, obj, "tag: expected text");
             n.tag = j["tag"].get<std::string>();
         }
         if (j.contains("layer")) {
-            if (!j["layer"].is_number_integer()) fail(file, obj, "layer: expected a whole number");
+            if (!j["layer"].is_number_integer()) return fail(file, obj, "layer: expected a whole number");
             n.layer = j["layer"].get<int>();
         }
         if (j.contains("active")) {
-            if (!j["active"].is_boolean()) fail(file, obj, "active: expected true or false");
+            if (!j["active"].is_boolean()) return fail(file, obj, "active: expected true or false");
             n.active = j["active"].get<bool>();
         }
-        if (j.contains("position")) n.position = read_vec3(j["position"], file, obj, "position", 0);
+        if (j.contains("position")) {
+            const json& p = j["position"];
+            if (!is_vec(p)) return fail(file, obj, "position: expected [x, y] or [x, y, z]");
+            n.position = {p[0].get<float>(), p[1].get<float>(), p.size() > 2 ? p[2].get<float>() : 0.0f};
+        }
         if (j.contains("rotation")) {
-            if (!j["rotation"].is_number()) fail(file, obj, "rotation: expected degrees");
+            if (!j["rotation"].is_number()) return fail(file, obj, "rotation: expected degrees");
             n.rotation = j["rotation"].get<float>();
         }
-        if (j.contains("scale")) n.scale = read_vec3(j["scale"], file, obj, "scale", 1);
+        if (j.contains("scale")) {
+            const json& s = j["scale"];
+            if (s.is_number()) {
+                n.scale = {s.get<float>(), s.get<float>(), 1};
+            } else {
+                if (!is_vec(s)) return fail(file, obj, "scale: expected a number, [x, y] or [x, y, z]");
+                n.scale = {s[0].get<float>(), s[1].get<float>(), s.size() > 2 ? s[2].get<float>() : 1.0f};
+            }
+        }
+        return true;
     }
 
-    template_component read_component(const json& c, const std::string& file, const std::string& obj) {
+    // Sets fields (and the "enabled" flag) of a component from `values`, written in `file` with paths
+    // starting `up` levels above the component's object.
+    bool set_fields(template_component& tc, const json& values, const std::string& file,
+                    const std::string& obj, int up) {
+        for (auto& [key, value] : values.items()) {
+            if (key == "enabled") {
+                if (!value.is_boolean())
+                    return fail(file, obj, tc.type->name + ".enabled: expected true or false");
+                tc.enabled = value.get<bool>();
+                continue;
+            }
+            tc.fields[key] = value;
+            tc.origins[key] = {file, up};
+        }
+        return true;
+    }
+
+    bool read_component(const json& c, const std::string& file, const std::string& obj, int depth,
+                        template_component& tc) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            fail(file, obj, "component: expected {\"type\": \"...\", fields...}");
+            return fail(file, obj, "component: expected {\"type\": \"...\", fields...}");
         std::string type_name = c["type"].get<std::string>();
-        template_component tc;
         tc.type = types.find(type_name);
-        if (!tc.type) fail(file, obj, "unknown component type \"" + type_name + "\"");
-        if (!tc.type->create) fail(file, obj, "component type \"" + type_name + "\" cannot be created");
-        tc.fields = c;
-        tc.fields.erase("type");
+        if (!tc.type) return fail(file, obj, "unknown component type \"" + type_name + "\"");
+        if (!tc.type->create)
+            return fail(file, obj, "component type \"" + type_name + "\" cannot be created");
         tc.source = file;
-        return tc;
+        json values = c;
+        values.erase("type");
+        return set_fields(tc, values, file, obj, depth);
     }
 
-    void read_lists(const json& j, template_node& n, const std::string& file, const std::string& obj) {
+    bool read_lists(const json& j, template_node& n, const std::string& file, const std::string& obj,
+                    int depth) {
         if (j.contains("components")) {
-            if (!j["components"].is_array()) fail(file, obj, "components: expected a list");
-            for (auto& c : j["components"]) n.components.push_back(read_component(c, file, obj));
+            if (!j["components"].is_array()) return fail(file, obj, "components: expected a list");
+            for (auto& c : j["components"]) {
+                template_component tc;
+                if (!read_component(c, file, obj, depth, tc)) return false;
+                n.components.push_back(std::move(tc));
+            }
         }
         if (j.contains("children")) {
-            if (!j["children"].is_array()) fail(file, obj, "children: expected a list");
-            for (auto& c : j["children"]) n.children.push_back(expand(c, file, obj));
+            if (!j["children"].is_array()) return fail(file, obj, "children: expected a list");
+            for (auto& c : j["children"]) {
+                template_node child;
+                if (!expand(c, file, obj, depth + 1, child)) return false;
+                n.children.push_back(std::move(child));
+            }
         }
+        return true;
     }
 
-    template_node expand(const json& j, const std::string& file, const std::string& parent_path) {
-        if (!j.is_object()) fail(file, parent_path, "expected an object node");
-        std::string own_name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "Object";
-        std::string obj = parent_path.empty() ? own_name : parent_path + "/" + own_name;
-        static const std::set<std::string, std::less<>> keys{"name",     "tag",   "layer",      "active",
-                                                             "position", "rotation", "scale", "components",
-                                                             "children", "include", "set"};
+    // One node of `file` at `depth` levels below the file's base (0 for the root of a single-root file,
+    // 1 for the roots of a scene).
+    bool expand(const json& j, const std::string& file, const std::string& parent_path, int depth,
+                template_node& n) {
+        if (!j.is_object()) return fail(file, parent_path, "expected an object node");
+        std::string own_name =
+            j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "Object";
+        std::string obj = join(parent_path, own_name);
+        constexpr std::array<std::string_view, 11> keys{"name",     "tag",      "layer", "active",
+                                                        "position", "rotation", "scale", "components",
+                                                        "children", "include",  "set"};
         for (auto& [k, v] : j.items())
-            if (!keys.count(k)) fail(file, obj, "unknown key \"" + k + "\"");
-        template_node n;
+            if (std::find(keys.begin(), keys.end(), k) == keys.end())
+                return fail(file, obj, "unknown key \"" + k + "\"");
         if (j.contains("include")) {
-            if (!j["include"].is_string()) fail(file, obj, "include: expected a resource path");
+            if (!j["include"].is_string()) return fail(file, obj, "include: expected a resource path");
             std::string inc = j["include"].get<std::string>();
             if (std::find(include_stack.begin(), include_stack.end(), inc) != include_stack.end()) {
                 std::string chain;
                 for (auto& s : include_stack) chain += s + " -> ";
-                fail(file, obj, "include cycle: " + chain + inc);
+                return fail(file, obj, "include cycle: " + chain + inc);
             }
-            if (!res.exists(inc)) fail(file, obj, "include \"" + inc + "\" not found");
+            if (!res.exists(inc)) return fail(file, obj, "include \"" + inc + "\" not found");
+            const json* included = raw_file(inc);
+            if (!included) return false;
             include_stack.push_back(inc);
-            const json& included = raw_file(inc);
-            n = expand(included, inc, "");
+            bool ok = expand(*included, inc, "", 0, n);
             include_stack.pop_back();
-            apply_common_keys(j, n, file, obj);
-            if (j.contains("set")) apply_overrides(j["set"], n, file, obj);
+            if (!ok) return false;
+            if (!j.contains("name")) obj = join(parent_path, n.name);
+            if (!apply_common_keys(j, n, file, obj)) return false;
+            if (j.contains("set") && !apply_overrides(j["set"], n, file, obj, depth)) return false;
         } else {
-            if (j.contains("set")) fail(file, obj, "\"set\" needs an \"include\"");
-            apply_common_keys(j, n, file, obj);
+            if (j.contains("set")) return fail(file, obj, "\"set\" needs an \"include\"");
+            if (!apply_common_keys(j, n, file, obj)) return false;
         }
-        read_lists(j, n, file, obj);
-        return n;
+        return read_lists(j, n, file, obj, depth);
     }
 
-    void apply_overrides(const json& set, template_node& n, const std::string& file, const std::string& obj) {
-        if (!set.is_object()) fail(file, obj, "set: expected {\"Type\" or \"Path:Type\": {fields}}");
-        std::vector<template_node> one;
-        for (auto& [key, fields] : set.items()) {
+    bool apply_overrides(const json& set, template_node& n, const std::string& file, const std::string& obj,
+                         int depth) {
+        if (!set.is_object()) return fail(file, obj, "set: expected {\"Type\" or \"Path:Type\": {fields}}");
+        for (auto& [key, values] : set.items()) {
             auto colon = key.rfind(':');
             std::string path = colon == std::string::npos ? "" : key.substr(0, colon);
             std::string type_name = colon == std::string::npos ? key : key.substr(colon + 1);
             template_node* target = &n;
-            if (!path.empty()) {
-                target = nullptr;
-                node_index idx;
-                idx.add(n, "");
-                target = idx.find(path);
-                if (!target) fail(file, obj, "set \"" + key + "\": no object at path \"" + path + "\"");
+            auto parts = path_parts(path);
+            for (auto part : parts) {
+                auto it = std::find_if(target->children.begin(), target->children.end(),
+                                       [&](const template_node& c) { return c.name == part; });
+                if (it == target->children.end())
+                    return fail(file, obj, "set \"" + key + "\": no object at path \"" + path + "\"");
+                target = &*it;
             }
             const type_info* t = types.find(type_name);
-            if (!t) fail(file, obj, "set \"" + key + "\": unknown component type \"" + type_name + "\"");
+            if (!t)
+                return fail(file, obj, "set \"" + key + "\": unknown component type \"" + type_name + "\"");
             auto it = std::find_if(target->components.begin(), target->components.end(),
                                    [&](const template_component& c) { return c.type && c.type->is_a(*t); });
-            if (it == target->components.end()) fail(file, obj, "set \"" + key + "\": the object has no " + type_name);
-            if (!fields.is_object()) fail(file, obj, "set \"" + key + "\": expected {fields}");
-            for (auto& [f, v] : fields.items()) it->fields[f] = v;
-            it->source = file;
+            if (it == target->components.end())
+                return fail(file, obj, "set \"" + key + "\": the object has no " + type_name);
+            if (!values.is_object()) return fail(file, obj, "set \"" + key + "\": expected {fields}");
+            if (!set_fields(*it, values, file, obj, depth + static_cast<int>(parts.size()))) return false;
         }
+        return true;
     }
 
-    void validate(std::vector<template_node>& roots, bool is_scene, const std::string& file, runtime* rt) {
-        node_index idx = index_of(roots, is_scene);
-        validation_scope scope(idx);
-        field_context ctx{rt, &types, &scope};
-        for (auto& [path, node] : idx.entries) {
-            std::string obj = path.empty() ? node->name : (is_scene ? path : roots.front().name + "/" + path);
+    bool validate(const template_resource& r, runtime* rt) {
+        template_paths paths(r);
+        for (auto& [node, obj] : paths.nodes()) {
             for (auto& c : node->components) {
                 for (auto& [key, value] : c.fields.items()) {
+                    auto origin = c.origins.find(key);
+                    const std::string& file = origin != c.origins.end() ? origin->second.file : c.source;
                     const field_info* f = c.type->field(key);
                     std::string where = c.type->name + "." + key;
-                    if (!f) fail(c.source, obj, where + ": unknown field");
-                    if (auto e = f->check(value, ctx); !e.empty()) fail(c.source == file ? file : c.source, obj, where + ": " + e);
+                    if (!f) return fail(file, obj, where + ": unknown field");
+                    int up = origin != c.origins.end() ? origin->second.up : 0;
+                    template_scope scope(paths, paths.base(*node, up));
+                    field_context ctx{rt, &types, &scope};
+                    if (auto e = f->check(value, ctx); !e.empty()) return fail(file, obj, where + ": " + e);
                 }
             }
         }
+        return true;
     }
 };
 
@@ -234,30 +318,41 @@ bool resources::exists(std::string_view path) const {
 const template_resource* resources::load_template(std::string_view path, std::string* error, runtime* rt) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
     std::string p(path);
-    try {
-        if (!exists(p)) throw load_error{p + ": no such resource (" + file_of(p).string() + ")"};
-        template_loader loader{*this, types_, raw_, {p}};
-        const json& j = loader.raw_file(p);
-        auto res = std::make_unique<template_resource>();
-        res->path = p;
-        if (j.is_object() && j.contains("scene")) {
+    template_loader loader{*this, types_, raw_, {p}, {}};
+    auto res = std::make_unique<template_resource>();
+    res->path = p;
+    auto load = [&]() -> bool {
+        if (!exists(p)) return loader.fail(p, "", "no such resource (" + file_of(p).string() + ")");
+        const json* j = loader.raw_file(p);
+        if (!j) return false;
+        if (j->is_object() && j->contains("scene")) {
             res->is_scene = true;
-            if (!j.contains("objects") || !j["objects"].is_array()) fail(p, "", "a scene needs \"objects\": [...]");
-            for (auto& [k, v] : j.items())
-                if (k != "scene" && k != "objects") fail(p, "", "unknown key \"" + k + "\"");
-            for (auto& o : j["objects"]) res->roots.push_back(loader.expand(o, p, ""));
+            if (!(*j)["scene"].is_boolean() || !(*j)["scene"].get<bool>())
+                return loader.fail(p, "", "\"scene\" must be true");
+            if (!j->contains("objects") || !(*j)["objects"].is_array())
+                return loader.fail(p, "", "a scene needs \"objects\": [...]");
+            for (auto& [k, v] : j->items())
+                if (k != "scene" && k != "objects") return loader.fail(p, "", "unknown key \"" + k + "\"");
+            for (auto& o : (*j)["objects"]) {
+                template_node n;
+                if (!loader.expand(o, p, "", 1, n)) return false;
+                res->roots.push_back(std::move(n));
+            }
         } else {
-            res->roots.push_back(loader.expand(j, p, ""));
+            template_node n;
+            if (!loader.expand(*j, p, "", 0, n)) return false;
+            res->roots.push_back(std::move(n));
         }
-        loader.validate(res->roots, res->is_scene, p, rt);
-        auto* raw_ptr = res.get();
-        cache_[p] = std::move(res);
-        return raw_ptr;
-    } catch (const load_error& e) {
-        if (error) *error = e.message;
+        return loader.validate(*res, rt);
+    };
+    if (!load()) {
+        if (error) *error = loader.error;
         raw_.erase(p);
         return nullptr;
     }
+    auto* raw_ptr = res.get();
+    cache_[p] = std::move(res);
+    return raw_ptr;
 }
 
 std::vector<std::string> resources::all_templates() const {

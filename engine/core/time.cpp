@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -24,11 +26,13 @@ void wall_clock::set(local_time start) {
     elapsed_ = 0;
 }
 
-void wall_clock::advance(double seconds) { elapsed_ += seconds; }
+void wall_clock::advance(double seconds) {
+    elapsed_ += seconds;
+}
 
 local_time wall_clock::now() const {
     local_time t = base_;
-    t.utc += std::chrono::microseconds(static_cast<long long>(elapsed_ * 1e6));
+    t.utc += std::chrono::microseconds(std::llround(elapsed_ * 1e6));
     return t;
 }
 
@@ -48,8 +52,8 @@ std::optional<local_time> parse_iso8601(std::string_view s) {
     std::size_t p = 10;
     long long micros = 0;
     if (p < s.size() && (s[p] == 'T' || s[p] == ' ')) {
-        if (!num(p + 1, 2, h) || s.size() < p + 9 || s[p + 3] != ':' || !num(p + 4, 2, mi) || s[p + 6] != ':' ||
-            !num(p + 7, 2, sec))
+        if (!num(p + 1, 2, h) || s.size() < p + 9 || s[p + 3] != ':' || !num(p + 4, 2, mi) ||
+            s[p + 6] != ':' || !num(p + 7, 2, sec))
             return std::nullopt;
         p += 9;
         if (p < s.size() && s[p] == '.') {
@@ -83,6 +87,23 @@ std::optional<local_time> parse_iso8601(std::string_view s) {
     out.utc = local_instant - minutes(offset);
     out.offset_minutes = offset;
     return out;
+}
+
+std::string format_iso8601(const local_time& t) {
+    using namespace std::chrono;
+    const auto local = t.utc + minutes(t.offset_minutes);
+    const auto day = floor<days>(local);
+    const year_month_day ymd{day};
+    const hh_mm_ss<microseconds> tod{local - day};
+    const int off = t.offset_minutes < 0 ? -t.offset_minutes : t.offset_minutes;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d.%06lld0%c%02d:%02d",
+                  static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<int>(tod.hours().count()),
+                  static_cast<int>(tod.minutes().count()), static_cast<int>(tod.seconds().count()),
+                  static_cast<long long>(tod.subseconds().count()), t.offset_minutes < 0 ? '-' : '+',
+                  off / 60, off % 60);
+    return buf;
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct frame_time {
     double realtime = 0;        // real seconds since start
     double fixed_delta = 0.02;  // the physics step
     double time_scale = 1;
-    long frame = 0;             // frames run so far
+    long frame = 0;  // frames run so far
     bool in_fixed_step = false;
 };
 
@@ -41,8 +41,11 @@ private:
     double elapsed_ = 0;
 };
 
-// Parses "2026-12-23T10:00:00", "2026-12-23T10:00:00Z", "...+02:00" (fraction optional). Without an
-// offset the time is taken as UTC.
+// Parses "2026-12-23T10:00:00", "2026-12-23T10:00:00Z", "...+02:00" (fraction optional, a space for the
+// "T" allowed, the time of day optional). Without an offset the time is taken as UTC.
 std::optional<local_time> parse_iso8601(std::string_view text);
+
+// The local date and time with seven fraction digits and the offset: "2026-12-23T10:00:00.0000000+02:00".
+std::string format_iso8601(const local_time& t);
 
 }  // namespace engine

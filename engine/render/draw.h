@@ -1,7 +1,8 @@
 // The drawing contract between things that draw (sprites, lines, particles, UI widgets) and the render
 // back end. Drawables emit textured triangles in world units (world space, seen through a camera) or in
-// canvas pixels (screen space, 1080 x 1920 design pixels, y down, origin top-left); the back end sorts
-// and rasterises them into the window or an off-screen target.
+// screen pixels of the render target (screen space, y down, origin top-left: runtime::screen(), 1080 x
+// 1920 headless; canvases scale their own design pixels to it); the back end sorts and rasterises them
+// into the window or an off-screen target.
 #pragma once
 
 #include <string>
@@ -31,9 +32,9 @@ struct picture {
 };
 
 struct vertex {
-    vec2 pos;         // world units or canvas pixels, by the item's space
-    color tint;       // multiplied with the picture's pixels
-    vec2 uv{0, 0};    // 0..1 across the picture
+    vec2 pos;       // world units or canvas pixels, by the item's space
+    color tint;     // multiplied with the picture's pixels
+    vec2 uv{0, 0};  // 0..1 across the picture
 };
 
 enum class draw_space { world, screen };
@@ -71,8 +72,16 @@ public:
     virtual void draw(draw_target& target) = 0;
 };
 
+// Components whose look has an opacity that animators and tweens may drive (sprites, lines, UI images).
+class has_alpha {
+public:
+    virtual ~has_alpha() = default;
+    virtual float alpha() const = 0;
+    virtual void set_alpha(float a) = 0;
+};
+
 // Helper: a quad from four corners (top-left, top-right, bottom-right, bottom-left) with full UVs.
-draw_item make_quad(picture source, const vec2 (&corners)[4], color tint, draw_space space, bool flip_x = false,
-                    bool flip_y = false);
+draw_item make_quad(picture source, const vec2 (&corners)[4], color tint, draw_space space,
+                    bool flip_x = false, bool flip_y = false);
 
 }  // namespace engine

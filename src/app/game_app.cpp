@@ -5,7 +5,17 @@
 
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
+#include "src/app/engine_setup.h"
+#include "src/app/frame_clock.h"
 #include "src/app/game_types.h"
+#include "src/app/script_run.h"
+#include "engine/app/window.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/render_system.h"
+#include "src/core/session/level_launch.h"
+#include "src/services/ads/sim_sdk.h"
+#include "src/services/analytics/analytics_service.h"
 
 #ifndef MINDBEND_ASSET_DIR
 #define MINDBEND_ASSET_DIR "assets"
@@ -55,18 +65,58 @@ int run_game(const options& opts) {
 
     engine::runtime rt(cfg);
     try {
+        register_engine_types(rt.types());
         register_game_types(rt.types());
     } catch (const std::exception& e) {
         return fail(std::string("type registration: ") + e.what());
     }
-    if (!rt.load_scene_now(0, &error)) return fail(error);
+    if (!install_engine_systems(rt, {.headless = opts.headless, .offline = opts.offline}, &error)) return fail(error);
 
-    const double dt = opts.fixed_dt.value_or(1.0 / 60.0);
-    for (long frame = 0; !rt.quit_requested() && (!opts.frames || frame < *opts.frames); ++frame) {
-        rt.step(dt);
-        if (!rt.scene_error().empty()) return fail(rt.scene_error());
+    std::unique_ptr<engine::window> win;
+    std::unique_ptr<engine::desktop_input> desktop;
+    if (!opts.headless) {
+        win = engine::window::open(rt, {}, &error);
+        if (!win) return fail("cannot open the window: " + error + " (use --headless without a display)");
+        desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
+        desktop->set_window_scale(win->pixel_scale());
+        win->set_event_handler([&](const SDL_Event& e) { desktop->handle(e, rt.screen()); });
+        engine::render_system::of(rt)->attach_window(win->renderer());
     }
+
+    analytics_settings analytics;
+    analytics.remote_config_file = opts.remote_config;
+    analytics.offline = opts.offline;
+    analytics_service::install(rt, analytics);
+    sim_ads::settings ads;
+    if (!opts.ad_config.empty()) {
+        auto loaded = sim_ads::load_settings(opts.ad_config, &error);
+        if (!loaded) return fail("--ad-config: " + error);
+        ads = *loaded;
+    }
+    sim_ads::sdk::install(rt, ads);
+
+    if (!rt.load_scene_now(0, &error)) return fail(error);
+    const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
+    if (opts.level && !open_level_directly(rt, *opts.level, fixed_dt, &error)) return fail("--level: " + error);
+
+    // The script starts with the scene the player sees first (the level, with --level).
+    script_run script;
+    if (!opts.script.empty() && !script.start(rt, opts.script, &error)) return fail(error);
+
+    frame_clock clock(opts.fixed_dt);
+    for (long frame = 0; !rt.quit_requested(); ++frame) {
+        bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
+        if (last && !opts.screenshot.empty()) engine::render_system::of(rt)->request_screenshot(opts.screenshot);
+        if (win) win->pump_events();
+        rt.step(clock.next());
+        if (win) win->present();
+        if (!rt.scene_error().empty()) return fail(rt.scene_error());
+        if (last) break;
+    }
+    if (!opts.screenshot.empty() && !engine::render_system::of(rt)->screenshot_error().empty())
+        return fail("--screenshot: " + engine::render_system::of(rt)->screenshot_error());
     rt.shutdown();
+    if (script.failed()) return fail(script.error());
     return 0;
 }
 

@@ -1,0 +1,274 @@
+#include "engine/input/script_player.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+namespace {
+constexpr double time_epsilon = 1e-6;
+
+std::string describe(const script_action& a) {
+    using k = script_action::kind;
+    switch (a.type) {
+        case k::wait:
+            return "wait";
+        case k::frames:
+            return "frames";
+        case k::tap:
+            return "tap " + a.from.text();
+        case k::press:
+            return "press " + a.from.text();
+        case k::release:
+            return "release";
+        case k::drag:
+            return "drag " + a.from.text() + " " + a.to.text();
+        case k::touch_down:
+            return "touch down " + std::to_string(a.finger) + " " + a.from.text();
+        case k::touch_move:
+            return "touch move " + std::to_string(a.finger) + " " + a.from.text();
+        case k::touch_up:
+            return "touch up " + std::to_string(a.finger) + " " + a.from.text();
+        case k::tilt:
+            return "tilt";
+        case k::shake:
+            return "shake";
+        case k::orient:
+            return "orient " + std::string(orientation_name(a.orientation));
+        case k::screenshot:
+            return "screenshot " + a.file;
+        case k::expect:
+            return "expect " + std::string(expect_name(a.expect));
+    }
+    return "?";
+}
+}  // namespace
+
+script_player::script_player(input_system& input, input_script script, script_hooks hooks)
+    : input_(input), script_(std::move(script)), hooks_(std::move(hooks)) {
+    input_.add_feeder(this);
+}
+
+int script_player::current_line() const {
+    return running() && index_ < script_.actions.size() ? script_.actions[index_].line : 0;
+}
+
+void script_player::end(run_state s) {
+    if (state_ != run_state::running) return;
+    state_ = s;
+    for (auto& [finger, at] : held_) input_.feed_touch_cancel(finger);
+    held_.clear();
+    if (on_end_) on_end_(s == run_state::finished, error_);
+}
+
+void script_player::fail(const script_action& a, const std::string& why) {
+    error_ = (script_.name.empty() ? "" : script_.name + ": ") + "line " + std::to_string(a.line) + ": " +
+             describe(a) + ": " + why;
+    end(run_state::failed);
+}
+
+std::optional<vec2> script_player::resolve(const script_target& t) {
+    std::string why;
+    std::optional<vec2> p;
+    switch (t.type) {
+        case script_target::kind::screen:
+            return t.point;
+        case script_target::kind::world:
+            if (!hooks_.world_point) {
+                why = "world targets need a camera";
+                break;
+            }
+            p = hooks_.world_point(t.point, &why);
+            break;
+        case script_target::kind::object:
+            if (!hooks_.object_point) {
+                why = "object targets cannot be resolved in this run";
+                break;
+            }
+            p = hooks_.object_point(t.path, &why);
+            break;
+    }
+    if (!p) fail(script_.actions[index_], why.empty() ? "target not found" : why);
+    return p;
+}
+
+script_player::step script_player::tick(const script_action& a) {
+    using k = script_action::kind;
+    auto first_frame_only = [&] { return k_ == 0 ? step::occupied : step::done; };
+    switch (a.type) {
+        case k::wait:
+            if (k_ == 0) {
+                t0_ = now_;
+                return step::occupied;
+            }
+            return now_ - t0_ + time_epsilon >= a.seconds ? step::done : step::occupied;
+        case k::frames:
+            return k_ < a.frames ? step::occupied : step::done;
+        case k::tap:
+        case k::press:
+            if (k_ == 0) {
+                if (finger_down(0)) {
+                    fail(a, "finger 0 is already down (release it first)");
+                    return step::stop;
+                }
+                auto p = resolve(a.from);
+                if (!p) return step::stop;
+                from_ = *p;
+                input_.feed_touch_down(0, from_);
+                held_[0] = from_;
+                return step::occupied;
+            }
+            if (a.type == k::tap && k_ == 1) {
+                input_.feed_touch_up(0, from_);
+                held_.erase(0);
+                return step::occupied;
+            }
+            return step::done;
+        case k::release:
+            if (k_ == 0) {
+                if (!finger_down(0)) {
+                    fail(a, "no finger is pressed");
+                    return step::stop;
+                }
+                input_.feed_touch_up(0, held_[0]);
+                held_.erase(0);
+            }
+            return first_frame_only();
+        case k::drag:
+            if (k_ == 0) {
+                if (finger_down(0)) {
+                    fail(a, "finger 0 is already down (release it first)");
+                    return step::stop;
+                }
+                auto p = resolve(a.from);
+                if (!p) return step::stop;
+                auto q = resolve(a.to);
+                if (!q) return step::stop;
+                from_ = *p;
+                to_ = *q;
+                t0_ = now_;
+                reached_ = false;
+                input_.feed_touch_down(0, from_);
+                held_[0] = from_;
+                return step::occupied;
+            }
+            if (!reached_) {
+                double f = std::min(1.0, (now_ - t0_) / a.seconds + time_epsilon);
+                vec2 at = f >= 1.0 ? to_ : lerp(from_, to_, static_cast<float>(f));
+                reached_ = f >= 1.0;
+                input_.feed_touch_move(0, at);
+                held_[0] = at;
+                return step::occupied;
+            }
+            if (finger_down(0)) {
+                input_.feed_touch_up(0, to_);
+                held_.erase(0);
+                return step::occupied;
+            }
+            return step::done;
+        case k::touch_down:
+        case k::touch_move:
+        case k::touch_up:
+            if (k_ == 0) {
+                bool down = finger_down(a.finger);
+                if (a.type == k::touch_down && down) {
+                    fail(a, "finger " + std::to_string(a.finger) + " is already down");
+                    return step::stop;
+                }
+                if (a.type != k::touch_down && !down) {
+                    fail(a, "finger " + std::to_string(a.finger) + " is not down");
+                    return step::stop;
+                }
+                auto p = resolve(a.from);
+                if (!p) return step::stop;
+                if (a.type == k::touch_down) {
+                    input_.feed_touch_down(a.finger, *p);
+                    held_[a.finger] = *p;
+                } else if (a.type == k::touch_move) {
+                    input_.feed_touch_move(a.finger, *p);
+                    held_[a.finger] = *p;
+                } else {
+                    input_.feed_touch_up(a.finger, *p);
+                    held_.erase(a.finger);
+                }
+            }
+            return first_frame_only();
+        case k::tilt:
+            if (k_ == 0) input_.feed_accelerometer(a.tilt);
+            return first_frame_only();
+        case k::shake:
+            if (k_ == 0) input_.feed_shake();
+            return first_frame_only();
+        case k::orient:
+            if (k_ == 0) {
+                input_.feed_orientation(a.orientation);
+                input_.feed_accelerometer(gravity_of(a.orientation));
+            }
+            return first_frame_only();
+        case k::screenshot:
+            if (k_ == 0) {
+                std::string why;
+                if (!hooks_.screenshot) {
+                    fail(a, "screenshots are not available in this run");
+                    return step::stop;
+                }
+                if (!hooks_.screenshot(a.file, &why)) {
+                    fail(a, why.empty() ? "could not take the screenshot" : why);
+                    return step::stop;
+                }
+            }
+            return first_frame_only();
+        case k::expect:
+            if (k_ == 0) {
+                t0_ = now_;
+                expect_due_ = true;
+                expect_passed_ = false;
+                return step::occupied;
+            }
+            return expect_passed_ ? step::done : step::occupied;
+    }
+    return step::done;
+}
+
+void script_player::feed(input_system&, runtime& rt) {
+    if (!running()) return;
+    now_ = rt.time().unscaled_time;
+    while (index_ < script_.actions.size()) {
+        step s = tick(script_.actions[index_]);
+        if (s == step::stop) return;
+        if (s == step::occupied) {
+            ++k_;
+            return;
+        }
+        ++index_;
+        k_ = 0;
+    }
+    end(run_state::finished);
+}
+
+void script_player::frame_end(runtime& rt) {
+    if (!running() || index_ >= script_.actions.size()) return;
+    const script_action& a = script_.actions[index_];
+    if (expect_due_) {
+        if (!hooks_.expect) {
+            expect_due_ = false;
+            fail(a, "nothing in this run can check expectations");
+            return;
+        }
+        expect_outcome r = hooks_.expect(a.expect);
+        if (r.result == expect_outcome::state::pass) {
+            expect_due_ = false;
+            expect_passed_ = true;
+        } else if (r.result == expect_outcome::state::fail) {
+            expect_due_ = false;
+            fail(a, r.message.empty() ? "not met" : r.message);
+        } else if (rt.time().unscaled_time - t0_ + time_epsilon >= expect_timeout) {
+            expect_due_ = false;
+            fail(a, "still not met after " + std::to_string(static_cast<int>(expect_timeout)) + " s" +
+                        (r.message.empty() ? "" : ": " + r.message));
+        }
+    }
+}
+
+}  // namespace engine

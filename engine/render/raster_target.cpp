@@ -1,0 +1,255 @@
+#include "engine/render/raster_target.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+color mix(color a, color b, float t) {
+    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+// A rounded rectangle drawn as nine patches, so that its corners stay round however it is stretched:
+// the corners take the picture's corner squares at their own pixel size, the edges and middle stretch.
+void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>& out,
+                std::vector<int>& idx) {
+    float w = distance(q[0].pos, q[1].pos), h = distance(q[0].pos, q[3].pos);
+    float cf = std::clamp(corner_fraction, 0.0f, 0.5f);
+    float r = cf * std::min(w, h);
+    float s[4] = {0, w > 0 ? r / w : 0, w > 0 ? 1 - r / w : 1, 1};
+    float t[4] = {0, h > 0 ? r / h : 0, h > 0 ? 1 - r / h : 1, 1};
+    float uv[4] = {0, cf, 1 - cf, 1};
+    out.clear();
+    idx.clear();
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            vec2 top = lerp(q[0].pos, q[1].pos, s[i]), bottom = lerp(q[3].pos, q[2].pos, s[i]);
+            color ct = mix(q[0].tint, q[1].tint, s[i]), cb = mix(q[3].tint, q[2].tint, s[i]);
+            out.push_back({lerp(top, bottom, t[j]), mix(ct, cb, t[j]), {uv[i], uv[j]}});
+        }
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            int a = j * 4 + i;
+            idx.insert(idx.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+        }
+}
+
+// The level of detail that keeps texels at least as dense as pixels: from the first triangle that has
+// an area, the ratio of its pixel area to its texel area.
+int pick_level(const SDL_Vertex* v, const int* idx, int count, int tex_w, int tex_h) {
+    for (int k = 0; k + 2 < count; k += 3) {
+        const SDL_Vertex &a = v[idx[k]], &b = v[idx[k + 1]], &c = v[idx[k + 2]];
+        float px = std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                            (c.position.x - a.position.x) * (b.position.y - a.position.y));
+        float tx = std::abs((b.tex_coord.x - a.tex_coord.x) * (c.tex_coord.y - a.tex_coord.y) -
+                            (c.tex_coord.x - a.tex_coord.x) * (b.tex_coord.y - a.tex_coord.y)) *
+                   static_cast<float>(tex_w) * static_cast<float>(tex_h);
+        if (px <= 1e-6f || tx <= 1e-6f) continue;
+        float scale = std::sqrt(px / tx);  // pixels per texel
+        return scale >= 1 ? 0 : static_cast<int>(std::floor(std::log2(1 / scale)));
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<raster_target> raster_target::offscreen(int width, int height, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why + ": " + SDL_GetError();
+        return std::unique_ptr<raster_target>();
+    };
+    if (width <= 0 || height <= 0) {
+        if (error)
+            *error =
+                "off-screen target of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+        return nullptr;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return fail("no off-screen surface");
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return fail("no software renderer");
+    }
+    return std::unique_ptr<raster_target>(new raster_target(r, s));
+}
+
+raster_target::raster_target(SDL_Renderer* r, SDL_Surface* own_surface)
+    : renderer_(r), surface_(own_surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+raster_target::raster_target(SDL_Renderer* borrowed) : raster_target(borrowed, nullptr) {}
+
+raster_target::~raster_target() {
+    for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
+    if (surface_) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+}
+
+vec2 raster_target::size() const {
+    int w = 0, h = 0;
+    if (surface_)
+        w = surface_->w, h = surface_->h;
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void raster_target::clear(color c) {
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* raster_target::texture_for(const picture& p, picture_image& img, int level, long frame) {
+    int actual = img.level_index(level);
+    std::string key = picture_cache::key_of(p) + '#' + std::to_string(actual);
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.last_used = frame;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, img.level(actual));
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_[key] = {t, frame, p.type == picture::kind::text};
+    return t;
+}
+
+int raster_target::draw(const draw_item& item, const view_mapping* view, picture_cache& pictures,
+                        long frame) {
+    if (item.vertices.empty() || item.indices.size() < 3) return 0;
+    const std::vector<vertex>* verts = &item.vertices;
+    const std::vector<int>* indices = &item.indices;
+    if (item.source.type == picture::kind::rounded_rect && item.vertices.size() == 4) {
+        vertex q[4];
+        for (int i = 0; i < 4; ++i) {
+            q[i] = item.vertices[i];
+            if (view) q[i].pos = view->to_pixels(q[i].pos);
+        }
+        nine_slice(q, item.source.corner_radius, expanded_, expanded_indices_);
+        verts = &expanded_;
+        indices = &expanded_indices_;
+        view = nullptr;  // already in pixels
+    }
+
+    vec2 target = size();
+    out_.resize(verts->size());
+    float lo_x = 1e30f, lo_y = 1e30f, hi_x = -1e30f, hi_y = -1e30f;
+    for (std::size_t i = 0; i < verts->size(); ++i) {
+        const vertex& v = (*verts)[i];
+        vec2 p = view ? view->to_pixels(v.pos) : v.pos;
+        lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+        lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+        out_[i] = {{p.x, p.y},
+                   {channel(v.tint.r), channel(v.tint.g), channel(v.tint.b), channel(v.tint.a)},
+                   {v.uv.x, v.uv.y}};
+    }
+    if (hi_x < 0 || hi_y < 0 || lo_x > target.x || lo_y > target.y) return 0;
+
+    int count = static_cast<int>(indices->size()) / 3 * 3;
+    for (int k = 0; k < count; ++k)
+        if ((*indices)[k] < 0 || (*indices)[k] >= static_cast<int>(out_.size())) return 0;
+
+    SDL_Texture* tex = nullptr;
+    if (item.source.type != picture::kind::solid) {
+        picture_image* img = pictures.image(item.source, frame);
+        if (!img) return 0;
+        int level = pick_level(out_.data(), indices->data(), count, img->width(), img->height());
+        tex = texture_for(item.source, *img, level, frame);
+        if (!tex) return 0;
+    }
+    SDL_RenderGeometry(renderer_, tex, out_.data(), static_cast<int>(out_.size()), indices->data(), count);
+    return count / 3;
+}
+
+std::vector<std::uint32_t> raster_target::read_pixels() {
+    vec2 s = size();
+    int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+    std::vector<std::uint8_t> bytes(out.size() * 4);
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(bytes.data() + static_cast<std::size_t>(y) * w * 4,
+                        static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch,
+                        static_cast<std::size_t>(w) * 4);
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4) != 0) {
+        return {};
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const std::uint8_t* p = bytes.data() + i * 4;
+        out[i] = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+    }
+    return out;
+}
+
+std::uint32_t raster_target::read_pixel(int x, int y) {
+    vec2 s = size();
+    if (x < 0 || y < 0 || x >= static_cast<int>(s.x) || y >= static_cast<int>(s.y)) return 0;
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        std::memcpy(p, static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
+    } else {
+        SDL_Rect r{x, y, 1, 1};
+        if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return 0;
+    }
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+bool raster_target::save_png(const std::filesystem::path& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = path.string() + ": " + why;
+        return false;
+    };
+    vec2 s = size();
+    int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
+    std::vector<std::uint32_t> px = read_pixels();
+    if (px.empty()) return fail(std::string("pixels not readable: ") + SDL_GetError());
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return fail(SDL_GetError());
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t v = px[static_cast<std::size_t>(y) * w + x];
+            row[x * 4 + 0] = static_cast<std::uint8_t>(v >> 24);
+            row[x * 4 + 1] = static_cast<std::uint8_t>(v >> 16);
+            row[x * 4 + 2] = static_cast<std::uint8_t>(v >> 8);
+            row[x * 4 + 3] = static_cast<std::uint8_t>(v);
+        }
+    }
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    int rc = IMG_SavePNG(out, tmp.c_str());
+    SDL_FreeSurface(out);
+    if (rc != 0) return fail(std::string("not written: ") + IMG_GetError());
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) return fail("not written: " + ec.message());
+    return true;
+}
+
+void raster_target::end_frame(long frame) {
+    std::erase_if(textures_, [&](auto& kv) {
+        if (!kv.second.transient || frame - kv.second.last_used <= picture_cache::text_keep_frames)
+            return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/ui/ui_event_router.h"
+
+#include <algorithm>
+
+#include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_handler.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+namespace {
+
+bool takes(const ui_handler& h, unsigned kind) {
+    return h.is_active_and_enabled() && (h.handled_events() & kind);
+}
+
+// The first object from the hit upwards that has a handler for that kind of event.
+object* handler_object(object* hit, unsigned kind) {
+    for (object* o = hit; o; o = o->parent())
+        for (auto& c : o->components())
+            if (auto* h = dynamic_cast<ui_handler*>(c.get()); h && takes(*h, kind)) return o;
+    return nullptr;
+}
+
+template <class Fn>
+void deliver(object* o, unsigned kind, Fn fn) {
+    if (!o) return;
+    std::vector<handle<ui_handler>> targets;
+    for (auto& c : o->components())
+        if (auto* h = dynamic_cast<ui_handler*>(c.get())) targets.emplace_back(h);
+    for (auto& h : targets)
+        if (ui_handler* p = h.get(); p && takes(*p, kind)) fn(*p);
+}
+
+void world_call(object* o, void (component::*fn)()) {
+    if (!o) return;
+    std::vector<handle<component>> targets;
+    for (auto& c : o->components()) targets.emplace_back(c.get());
+    for (auto& h : targets)
+        if (component* c = h.get(); c && c->is_active_and_enabled()) (c->*fn)();
+}
+
+}  // namespace
+
+ui_event_router::ui_event_router() : picker_(pick_world_object) {}
+
+ui_event_router* ui_event_router::of(runtime& rt) {
+    return rt.find_system<ui_event_router>();
+}
+
+object* ui_event_router::pressed_object(int finger) const {
+    auto it = pointers_.find(finger);
+    return it == pointers_.end() ? nullptr : it->second.world.get();
+}
+
+bool ui_event_router::pressed_on_ui(int finger) const {
+    auto it = pointers_.find(finger);
+    return it != pointers_.end() && it->second.on_ui;
+}
+
+object* ui_event_router::press_handler(int finger) const {
+    auto it = pointers_.find(finger);
+    return it == pointers_.end() ? nullptr : it->second.press.get();
+}
+
+void ui_event_router::collect_canvases(runtime& rt) {
+    struct entry {
+        canvas* c;
+        int rank;
+    };
+    std::vector<entry> found;
+    int rank = 0;
+    auto walk = [&](auto& self, object& o) -> void {
+        if (!o.active_in_hierarchy() || o.is_destroying()) return;
+        ++rank;
+        if (auto* c = o.get_component<canvas>(); c && c->is_active_and_enabled() && c->is_root()) {
+            found.push_back({c, rank});
+            return;  // canvases inside it belong to it
+        }
+        for (std::size_t i = 0; i < o.children().size(); ++i) self(self, *o.children()[i]);
+    };
+    for (std::size_t i = 0; i < rt.roots().size(); ++i) walk(walk, *rt.roots()[i]);
+    std::stable_sort(found.begin(), found.end(), [](const entry& a, const entry& b) {
+        if (a.c->sorting_order != b.c->sorting_order) return a.c->sorting_order > b.c->sorting_order;
+        return a.rank > b.rank;
+    });
+    canvases_.clear();
+    for (auto& e : found) canvases_.emplace_back(e.c);
+}
+
+object* ui_event_router::raycast(runtime& rt, vec2 screen) {
+    collect_canvases(rt);
+    for (auto& h : canvases_) {
+        canvas* c = h.get();
+        if (!c) continue;
+        object* top = nullptr;
+        walk_canvas(*c, [&](object& o, const ui_frame& f) {
+            for (auto& comp : o.components()) {
+                auto* g = dynamic_cast<ui_graphic*>(comp.get());
+                if (g && g->raycast_target && g->is_active_and_enabled() && f.contains_screen_point(screen)) {
+                    top = &o;
+                    break;
+                }
+            }
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+void ui_event_router::began(runtime& rt, int finger, vec2 at) {
+    pointer p;
+    p.press_position = at;
+    if (object* hit = raycast(rt, at)) {
+        p.on_ui = true;
+        if (enabled_) {
+            p.press = handler_object(hit, ui_events::down);
+            p.click = handler_object(hit, ui_events::click);
+            p.drag = handler_object(hit, ui_events::drag);
+        }
+        pointers_[finger] = p;
+        ui_pointer_event e{finger, at, {}, at};
+        deliver(p.press.get(), ui_events::down, [&](ui_handler& h) { h.on_ui_pointer_down(e); });
+        return;
+    }
+    object* w = picker_ ? picker_(rt, at) : nullptr;
+    p.world = w;
+    pointers_[finger] = p;
+    if (finger == 0) world_call(w, &component::on_pointer_down);
+}
+
+void ui_event_router::before_update(runtime& rt) {
+    enabled_ = false;
+    rt.for_each_component([&](component& c) {
+        if (!enabled_ && dynamic_cast<event_system*>(&c)) enabled_ = true;
+    });
+    // Lay out every canvas, so that UI transforms are current for this frame's code.
+    collect_canvases(rt);
+    for (auto& h : canvases_)
+        if (canvas* c = h.get()) walk_canvas(*c, [](object&, const ui_frame&) {});
+
+    input_system* in = input_system::of(rt);
+    if (!in) {
+        pointers_.clear();
+        return;
+    }
+    std::erase_if(pointers_, [&](const auto& kv) { return !in->find_touch(kv.first); });
+
+    for (const touch& t : in->touches()) {
+        ui_pointer_event e{t.finger_id, t.position, t.delta, t.start_position};
+        if (t.phase == touch_phase::began) {
+            began(rt, t.finger_id, t.position);
+            continue;
+        }
+        auto it = pointers_.find(t.finger_id);
+        if (it == pointers_.end()) continue;
+        pointer& p = it->second;
+        if (t.phase == touch_phase::moved || t.phase == touch_phase::stationary) {
+            if (object* d = p.drag.get()) {
+                if (!p.dragging && enabled_ && distance(t.position, p.press_position) >= drag_threshold) {
+                    p.dragging = true;
+                    if (p.press.get() != d) {
+                        // A drag taken by a parent ends the press (and the click) on the child.
+                        deliver(p.press.get(), ui_events::down,
+                                [&](ui_handler& h) { h.on_ui_pointer_up(e); });
+                        p.press.reset();
+                        p.click.reset();
+                    }
+                    deliver(d, ui_events::drag, [&](ui_handler& h) { h.on_ui_begin_drag(e); });
+                }
+                if (p.dragging && t.phase == touch_phase::moved)
+                    deliver(p.drag.get(), ui_events::drag, [&](ui_handler& h) { h.on_ui_drag(e); });
+            }
+            if (t.finger_id == 0) world_call(p.world.get(), &component::on_pointer_drag);
+            continue;
+        }
+        // Ended or cancelled.
+        deliver(p.press.get(), ui_events::down, [&](ui_handler& h) { h.on_ui_pointer_up(e); });
+        if (enabled_ && t.phase == touch_phase::ended && p.click) {
+            object* hit = raycast(rt, t.position);
+            if (hit && handler_object(hit, ui_events::click) == p.click.get())
+                deliver(p.click.get(), ui_events::click, [&](ui_handler& h) { h.on_ui_click(e); });
+        }
+        if (p.dragging) deliver(p.drag.get(), ui_events::drag, [&](ui_handler& h) { h.on_ui_end_drag(e); });
+        if (t.finger_id == 0) {
+            if (object* w = p.world.get()) {
+                world_call(w, &component::on_pointer_up);
+                if (t.phase == touch_phase::ended && picker_ && p.world.get() &&
+                    picker_(rt, t.position) == p.world.get())
+                    world_call(p.world.get(), &component::on_pointer_up_as_button);
+            }
+        }
+        p.press.reset();
+        p.click.reset();
+        p.drag.reset();
+        p.dragging = false;
+    }
+}
+
+void ui_event_router::scene_unloading(runtime&) {
+    pointers_.clear();
+    canvases_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Whole launches of the game with its real scenes, headless, as a player's first and second start.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+#include "engine/core/record.h"
+#include "src/app/game_app.h"
+#include "src/core/save/SaveData.h"
+#include "tests/game/core/game_fixture.h"
+
+namespace {
+
+using mindbend::testing::event_names;
+using mindbend::testing::read_text;
+using mindbend::testing::temp_folder;
+
+int launch(const temp_folder& data, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--headless",         "--frames", "5",
+                                     "--fixed-dt",         "0.02",     "--data-dir",
+                                     data.path().string(), "--now",    "2026-03-10T09:30:00+01:00"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::string error;
+    auto opts = mindbend::parse_options(args, &error);
+    EXPECT_TRUE(opts) << error;
+    return opts ? mindbend::run_game(*opts) : -1;
+}
+
+nlohmann::json prefs_of(const temp_folder& data) {
+    return nlohmann::json::parse(read_text(data.path() / "preferences.json"));
+}
+
+TEST(Launch, FirstAndSecondLaunchWithAFreshDataFolder) {
+    temp_folder data;
+    ASSERT_EQ(launch(data), 0);
+
+    auto file = nlohmann::ordered_json::parse(read_text(data.path() / "SaveData.json"));
+    std::vector<std::string> keys;
+    for (auto& [k, v] : file.items()) keys.push_back(k);
+    ASSERT_EQ(keys.size(), 28u);
+    EXPECT_EQ(keys.front(), "gameLvl_Data");
+    EXPECT_EQ(keys[18], "Spin_Time");
+    EXPECT_EQ(keys.back(), "TR_Coins");
+    ASSERT_EQ(file["gameLvl_Data"].size(), 200u);
+    for (int n = 1; n <= 200; ++n) EXPECT_EQ(file["gameLvl_Data"][n - 1]["lvlNo"], n);
+    EXPECT_EQ(file["totalLvl"], 200);
+    EXPECT_EQ(file["currentlvl"], 1);
+    EXPECT_EQ(file["totalUnlockLevel"], 1);
+    EXPECT_EQ(file["Spin_Time"], "2026-03-10T15:30:00.0200000+01:00");  // six hours after the first frame
+    EXPECT_EQ(prefs_of(data)["SessionCount"]["int"], 1);
+    EXPECT_EQ(event_names(data.path()), std::vector<std::string>{"Session1"});
+
+    ASSERT_EQ(launch(data), 0);
+    EXPECT_EQ(prefs_of(data)["SessionCount"]["int"], 2);
+    EXPECT_EQ(event_names(data.path()), (std::vector<std::string>{"Session1", "Session2"}));
+    EXPECT_EQ(nlohmann::json::parse(read_text(data.path() / "SaveData.json"))["Spin_Time"],
+              file["Spin_Time"]);
+}
+
+TEST(Launch, LevelFlagStartsTheLevelAfterStartUp) {
+    temp_folder data;
+    auto remote = data.path() / "remote.json";
+    mindbend::testing::write_text(remote, R"({"base_value": 30})");
+    ASSERT_EQ(launch(data, {"--level", "1", "--remote-config", remote.string()}), 0);
+    EXPECT_EQ(event_names(data.path()), (std::vector<std::string>{"Session1", "LevelStart_1"}));
+}
+
+TEST(Launch, LevelFlagWithAMissingLevelEndsInTheMenu) {
+    temp_folder data;
+    ASSERT_EQ(launch(data, {"--level", "999"}), 0);
+    EXPECT_EQ(prefs_of(data)["LevelSelection_Manager"]["int"], 1);
+    EXPECT_EQ(event_names(data.path()), std::vector<std::string>{"Session1"});
+}
+
+}  // namespace
