@@ -16,7 +16,7 @@ bool parse_number(const std::string& s, T& out) {
 const char* usage() {
     return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
            "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
-           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR]\n";
+           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene RESOURCE]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -64,6 +64,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.ad_config)) return std::nullopt;
         } else if (a == "--now") {
             if (!value(o.now)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.asset_dir)) return std::nullopt;
         } else {

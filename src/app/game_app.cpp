@@ -62,6 +62,12 @@ int run_game(const options& opts) {
     }
     std::string error;
     if (!read_scene_list(cfg.asset_root, cfg.scenes, error)) return fail(error);
+    // --scene opens one more scene (a demo, a tool's view) in place of the splash.
+    int first_scene = 0;
+    if (!opts.scene.empty()) {
+        cfg.scenes.push_back(opts.scene);
+        first_scene = static_cast<int>(cfg.scenes.size()) - 1;
+    }
 
     engine::runtime rt(cfg);
     try {
@@ -95,7 +101,7 @@ int run_game(const options& opts) {
     }
     sim_ads::sdk::install(rt, ads);
 
-    if (!rt.load_scene_now(0, &error)) return fail(error);
+    if (!rt.load_scene_now(first_scene, &error)) return fail(error);
     const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
     if (opts.level && !open_level_directly(rt, *opts.level, fixed_dt, &error)) return fail("--level: " + error);
 

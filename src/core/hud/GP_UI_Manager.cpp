@@ -264,11 +264,17 @@ void GP_UI_Manager::EnableParticles() {
 // ---- pause, resume, home ----
 
 void GP_UI_Manager::GotoPausedCanvas() {
-    if (!PausedCanvas) PausedCanvas = create_canvas("UI/Paused_Canvas", false);
+    bool opened = false;
+    if (!PausedCanvas) {
+        PausedCanvas = create_canvas("UI/Paused_Canvas", false);
+        opened = static_cast<bool>(PausedCanvas);
+    }
     if (PausedCanvas && !PausedCanvas->active_self()) {
         PausedCanvas->set_active(true);
-        if (engine::object* panel = PausedCanvas->child("Panel")) mindbend::pop_in(panel->transform(), overScale);
+        opened = true;
     }
+    if (engine::object* panel = opened ? PausedCanvas->child("Panel") : nullptr)
+        mindbend::pop_in(panel->transform(), overScale);
     temp.push_back(PausedCanvas);
     mindbend::halt_gameplay();
     mindbend::play_sfx(1);
