@@ -9,17 +9,6 @@ namespace core_test {
 
 namespace fs = std::filesystem;
 
-temp_dir::temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "mindbend-core-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 void journal::note(probe& p, std::string_view event) {
     std::string line = p.label + ":" + std::string(event);
     lines.push_back(line);

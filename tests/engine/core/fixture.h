@@ -14,21 +14,11 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 
 namespace core_test {
 
-// A folder under the system's temporary folder, removed with its contents at the end of the test.
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::temp_dir;
 
 class probe;
 

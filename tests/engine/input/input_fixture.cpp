@@ -9,17 +9,6 @@ namespace input_test {
 
 namespace fs = std::filesystem;
 
-temp_dir::temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "mindbend-input-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 std::string phase_name(engine::touch_phase p) {
     switch (p) {
         case engine::touch_phase::began:

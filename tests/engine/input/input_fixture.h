@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 #include "engine/input/input_system.h"
 
 namespace input_test {
 
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::temp_dir;
 
 // "0:began@(10,20)" for every touch of the frame, joined by spaces; "-" for a frame without touches.
 std::string phases(const engine::input_system& in);

@@ -10,17 +10,6 @@ namespace physics_test {
 
 namespace fs = std::filesystem;
 
-temp_dir::temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "mindbend-physics-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 int journal::count(std::string_view label, std::string_view event) const {
     std::string prefix = std::string(label) + ":" + std::string(event) + "(";
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),

@@ -12,23 +12,14 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_colliders.h"
 
 namespace physics_test {
 
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::temp_dir;
 
 class listener;
 

@@ -14,17 +14,6 @@ namespace render_test {
 
 namespace fs = std::filesystem;
 
-temp_dir::temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "mindbend-render-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 fixture::fixture() {
     engine::runtime_config cfg;
     cfg.asset_root = assets_.path();

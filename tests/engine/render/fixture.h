@@ -13,22 +13,13 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 
 namespace render_test {
 
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::temp_dir;
 
 // Records the operations an animator event or a binding calls on it.
 class recorder : public engine::component {

@@ -14,17 +14,6 @@ namespace ui_test {
 namespace fs = std::filesystem;
 using namespace engine;
 
-temp_dir::temp_dir() {
-    std::string pattern = (fs::temp_directory_path() / "mindbend-ui-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-temp_dir::~temp_dir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 vec2 fake_target::picture_size(const picture& p) {
     if (p.type == picture::kind::solid || p.type == picture::kind::circle ||
         p.type == picture::kind::rounded_rect)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "tests/support/temp_dir.h"
 #include "engine/input/input_system.h"
 #include "engine/render/draw.h"
 #include "engine/ui/canvas.h"
@@ -20,17 +21,7 @@
 
 namespace ui_test {
 
-class temp_dir {
-public:
-    temp_dir();
-    ~temp_dir();
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::temp_dir;
 
 // Text is `size / 2` pixels wide per character and `size` pixels high; pictures are 200 x 100.
 class fake_target : public engine::draw_target {
