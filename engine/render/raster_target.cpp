@@ -21,6 +21,8 @@ color mix(color a, color b, float t) {
 
 // A rounded rectangle drawn as nine patches, so that its corners stay round however it is stretched:
 // the corners take the picture's corner squares at their own pixel size, the edges and middle stretch.
+// Each patch has its own corners and overlaps its neighbours by half a pixel across the inner seams (all
+// solid there), so that rasterisers that leave hairline gaps between triangles show no seams.
 void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>& out,
                 std::vector<int>& idx) {
     float w = distance(q[0].pos, q[1].pos), h = distance(q[0].pos, q[3].pos);
@@ -29,18 +31,34 @@ void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>
     float s[4] = {0, w > 0 ? r / w : 0, w > 0 ? 1 - r / w : 1, 1};
     float t[4] = {0, h > 0 ? r / h : 0, h > 0 ? 1 - r / h : 1, 1};
     float uv[4] = {0, cf, 1 - cf, 1};
+    const float pad_s = w > 0 ? 0.5f / w : 0, pad_t = h > 0 ? 0.5f / h : 0;
+    auto corner = [&](float a, float b, float u, float v) {
+        vec2 top = lerp(q[0].pos, q[1].pos, a), bottom = lerp(q[3].pos, q[2].pos, a);
+        color ct = mix(q[0].tint, q[1].tint, a), cb = mix(q[3].tint, q[2].tint, a);
+        return vertex{lerp(top, bottom, b), mix(ct, cb, b), {u, v}};
+    };
+    // Moves a patch edge by `pad` (in 0..1 of the side) and its texture coordinate along with it.
+    auto widen = [](float (&k)[4], float (&uvk)[4], int i, float pad, float& lo, float& hi, float& ulo,
+                    float& uhi) {
+        lo = k[i], hi = k[i + 1], ulo = uvk[i], uhi = uvk[i + 1];
+        float span = hi - lo, uspan = uhi - ulo;
+        float per = span > 1e-6f ? uspan / span : 0;
+        if (i > 0) lo -= pad, ulo -= pad * per;
+        if (i < 2) hi += pad, uhi += pad * per;
+    };
     out.clear();
     idx.clear();
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) {
-            vec2 top = lerp(q[0].pos, q[1].pos, s[i]), bottom = lerp(q[3].pos, q[2].pos, s[i]);
-            color ct = mix(q[0].tint, q[1].tint, s[i]), cb = mix(q[3].tint, q[2].tint, s[i]);
-            out.push_back({lerp(top, bottom, t[j]), mix(ct, cb, t[j]), {uv[i], uv[j]}});
-        }
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            int a = j * 4 + i;
-            idx.insert(idx.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+            float s0, s1, u0, u1, t0, t1, v0, v1;
+            widen(s, uv, i, pad_s, s0, s1, u0, u1);
+            widen(t, uv, j, pad_t, t0, t1, v0, v1);
+            int a = static_cast<int>(out.size());
+            out.push_back(corner(s0, t0, u0, v0));
+            out.push_back(corner(s1, t0, u1, v0));
+            out.push_back(corner(s1, t1, u1, v1));
+            out.push_back(corner(s0, t1, u0, v1));
+            idx.insert(idx.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
         }
 }
 
