@@ -9,6 +9,7 @@
 
 #include "engine/app/window.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
 #include "tests/engine/render/fixture.h"
 
 namespace render_test {
@@ -33,6 +34,7 @@ public:
         rt_ = std::make_unique<engine::runtime>(cfg);
         rt_->log().capture(&log_);
         engine::register_render_types(rt_->types());
+        engine::register_ui_types(rt_->types());
         std::string error;
         auto rs = engine::render_system::create(*rt_, {}, &error);
         if (!rs) throw std::runtime_error(error);
@@ -59,6 +61,18 @@ public:
         for (int y = 430; y < 590; y += 4)
             for (int x = 200; x < 360; x += 4) apple.insert(at(x, y));
         EXPECT_GT(apple.size(), 30u) << "the apple emoji in colour";
+        // The canvas: a radial image filled half way shows one half of its disc.
+        EXPECT_TRUE(near_pixel(at(470, 1290), 0x3D5A80FF, 8)) << "filled half " << hex(at(470, 1290));
+        EXPECT_TRUE(near_pixel(at(610, 1290), 0xF4EBD0FF, 8)) << "empty half " << hex(at(610, 1290));
+        // Rich text: the <color=#E63946> run is drawn in its colour, the rest in the text colour.
+        int tagged = 0, plain = 0;
+        for (int y = 1730; y < 1880; y += 2)
+            for (int x = 100; x < 980; x += 2) {
+                if (near_pixel(at(x, y), 0xE63946FF, 12)) ++tagged;
+                if (near_pixel(at(x, y), 0x293241FF, 12)) ++plain;
+            }
+        EXPECT_GT(tagged, 50) << "coloured run of the title";
+        EXPECT_GT(plain, 50) << "plain run of the title";
     }
 
     temp_dir data_;
