@@ -1,8 +1,11 @@
 #include "src/app/script_run.h"
+#include "src/core/hud/attempt_expectation.h"
 
 namespace mindbend {
 
-// The gameplay screen reports its verdicts here once it exists; until then `expect` lines fail clearly.
-expect_provider game_expectations() { return {}; }
+// The gameplay screen judges `expect` lines from the attempt's answer and result so far.
+expect_provider game_expectations() {
+    return [](engine::runtime&, engine::expect_kind kind) { return expect_attempt_outcome(kind); };
+}
 
 }  // namespace mindbend

@@ -2,14 +2,22 @@
 
 #include "src/core/hints/hints_types.h"
 #include "src/core/hud/hud_types.h"
+#include "src/core/level_selection/level_selection_types.h"
 #include "src/core/save/save_types.h"
 #include "src/core/screen/screen_types.h"
 #include "src/core/session/session_types.h"
 #include "src/core/sound/sound_types.h"
 #include "src/core/stage/stage_types.h"
+#include "src/levels/common/common_types.h"
+#include "src/levels/drop_counter/drop_counter_types.h"
 #include "src/levels/stage_1_types.h"
+#include "src/mechanics/collisions/collisions_types.h"
+#include "src/mechanics/drag/drag_types.h"
+#include "src/meta/menu/menu_types.h"
+#include "src/meta/settings/settings_types.h"
 #include "src/services/ads/ads_types.h"
 #include "src/services/analytics/analytics_types.h"
+#include "src/services/splash/splash_types.h"
 
 namespace mindbend {
 
@@ -22,8 +30,16 @@ void register_game_types(engine::registry& types) {
     register_screen_types(types);
     register_stage_types(types);
     register_stage_1_types(types);
+    register_level_common_types(types);
+    register_drop_counter_types(types);
+    register_drag_types(types);
+    register_collisions_types(types);
     register_hud_types(types);
     register_hints_types(types);
+    register_level_selection_types(types);
+    register_menu_types(types);
+    register_settings_types(types);
+    register_splash_types(types);
 }
 
 }  // namespace mindbend

@@ -8,7 +8,7 @@
 #include "src/core/stage/BaseStage.h"
 
 class Stage_1 : public BaseStage {
-  public:
+public:
     engine::handle<engine::object> onObject;
     engine::handle<engine::object> offObject;
 

@@ -3,6 +3,7 @@
 //   synth_sounds OUT_DIR
 //
 // Effects are mono, the two music loops stereo and seamless (their note tails wrap round to the start).
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,43 @@ track play_select() {
     bell(t, {0.17, midi(88), 0.05, 0.3f}, 0.2);    // E6
     t.echo(0.08, 0.2f, 0.2f);
     finish(t, 0.68f, 0.2);
+    return t;
+}
+
+// A tool rubbed over something: quick scrubbing strokes of noise, seamless so a source can loop it.
+track tool_rub() {
+    track t(0.8, 1, true);
+    std::uint32_t seed = 4242;
+    for (int i = 0; i < 16; ++i) {
+        float level = (i % 2 == 0) ? 0.9f : 0.55f;  // strokes forth and back
+        shaker(t, {i * 0.05, 0, 0, level}, seed);
+        shaker(t, {i * 0.05 + 0.018, 0, 0, level * 0.4f}, seed);
+    }
+    t.normalize(0.5f);
+    return t;
+}
+
+// Something slid across a surface: a soft, swelling hiss, seamless for looping.
+track drag_slide() {
+    track t(1.0, 1, true);
+    std::uint32_t seed = 777;
+    for (int i = 0; i < 40; ++i) {
+        double at = i * 0.025;
+        float swell = 0.35f + 0.25f * static_cast<float>(std::sin(at * 2 * 3.14159265358979));
+        shaker(t, {at, 0, 0, swell}, seed);
+    }
+    t.normalize(0.4f);
+    return t;
+}
+
+// A balloon popping: a sharp knock with a quick falling squeak.
+track pop() {
+    track t(0.3, 1);
+    tap(t, {0.0, 1800, 0.05, 0.9f});
+    glide(t, {0.005, 900, 0.08, 0.35f}, 280);
+    std::uint32_t seed = 99;
+    shaker(t, {0.0, 0, 0, 0.6f}, seed);
+    finish(t, 0.7f, 0.1);
     return t;
 }
 
@@ -183,6 +221,9 @@ int main(int argc, char** argv) {
         {"level_failed", synth::level_failed},
         {"reward_coins", synth::reward_coins},
         {"play_select", synth::play_select},
+        {"tool_rub", synth::tool_rub},
+        {"drag_slide", synth::drag_slide},
+        {"pop", synth::pop},
         {"music_menu", synth::music_menu},
         {"music_gameplay", synth::music_gameplay},
     };

@@ -20,7 +20,8 @@ namespace {
 
 template <class T>
 T* entry(const std::vector<engine::handle<T>>& list, int k) {
-    return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)].get() : nullptr;
+    return k >= 0 && static_cast<std::size_t>(k) < list.size() ? list[static_cast<std::size_t>(k)].get()
+                                                               : nullptr;
 }
 
 void set_active(engine::object* o, bool active) {
@@ -163,7 +164,7 @@ void Hints_Manager::OnHintButtonClick(int hintIndex) {
             offer_ad(k);
             return;
         }
-        if (GP_UI_Manager* ui = GP_UI_Manager::Instance.get()) {
+        if (GP_UI_Manager* ui = _GP_UI_Manager.get()) {
             ui->DeductCoins(price);
         } else if (SaveData* data = mindbend::save_data()) {
             data->totalCoins -= price;
@@ -206,12 +207,24 @@ void Hints_Manager::give_reward(int number) {
     if (k == 0 || lvlHintLenght > k) ADOnHintButtonClick(k);
 }
 
-void Hints_Manager::WatchAD_1() { watch_ad(1); }
-void Hints_Manager::WatchAD_2() { watch_ad(2); }
-void Hints_Manager::WatchAD_3() { watch_ad(3); }
-void Hints_Manager::GiveReward_1() { give_reward(1); }
-void Hints_Manager::GiveReward_2() { give_reward(2); }
-void Hints_Manager::GiveReward_3() { give_reward(3); }
+void Hints_Manager::WatchAD_1() {
+    watch_ad(1);
+}
+void Hints_Manager::WatchAD_2() {
+    watch_ad(2);
+}
+void Hints_Manager::WatchAD_3() {
+    watch_ad(3);
+}
+void Hints_Manager::GiveReward_1() {
+    give_reward(1);
+}
+void Hints_Manager::GiveReward_2() {
+    give_reward(2);
+}
+void Hints_Manager::GiveReward_3() {
+    give_reward(3);
+}
 
 void Hints_Manager::ADOnHintButtonClick(int hintIndex) {
     const int k = hintIndex;

@@ -19,7 +19,7 @@ class Ads_Manager;
 class LvlInfo;
 
 class Hints_Manager : public engine::component {
-  public:
+public:
     static engine::handle<Hints_Manager> instance;
     engine::handle<engine::object> hint_Panel;
     engine::handle<engine::object> hint_Canves;
@@ -61,7 +61,7 @@ class Hints_Manager : public engine::component {
     void on_enable() override;
     void start() override;
 
-  private:
+private:
     bool is_hint(int k) const { return k >= 0 && k < lvlHintLenght; }
     bool revealed(int k) const;
     void reveal(int k);

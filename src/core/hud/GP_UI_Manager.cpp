@@ -3,7 +3,6 @@
 #include "engine/core/runtime.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_layout.h"
 #include "src/core/hints/Hints_Manager.h"
 #include "src/core/hud/LevelComplete.h"
@@ -79,11 +78,10 @@ void move_mark_to(engine::object& mark, engine::vec2 screen) {
         return;
     }
     const engine::vec2 target = parent_frame->to_screen.inverse().apply(screen);
-    engine::frame_of(mark);  // lays the mark out, so its local position is current
-    engine::vec3& local = mark.transform().local_position;
-    if (auto* r = mark.get_component<engine::rect_transform>()) r->anchored_position += target - local.xy();
-    local.x = target.x;
-    local.y = target.y;
+    // Laid out first, so the layout takes the move below as a move of the mark's anchored position.
+    engine::frame_of(mark);
+    mark.transform().local_position.x = target.x;
+    mark.transform().local_position.y = target.y;
 }
 
 }  // namespace
@@ -183,7 +181,8 @@ void GP_UI_Manager::result_recorded(bool complete) {
 }
 
 GP_UI_Manager::attempt_outcome GP_UI_Manager::outcome() const {
-    if (result_recorded_) return result_ == result_canvas::complete ? attempt_outcome::complete : attempt_outcome::failed;
+    if (result_recorded_)
+        return result_ == result_canvas::complete ? attempt_outcome::complete : attempt_outcome::failed;
     if (verdict_) return *verdict_ ? attempt_outcome::right : attempt_outcome::wrong;
     return attempt_outcome::playing;
 }
@@ -216,7 +215,8 @@ void GP_UI_Manager::LvlFailCanvas() {
     engine::preferences& prefs = rt().prefs();
     const int c = prefs.get_int(mindbend::pref::lvl_failed_AdCounter, 0) + 1;
     prefs.set_int(mindbend::pref::lvl_failed_AdCounter, c);
-    const auto steps = mindbend::ad_rules::level_failed(rules().failed, c, mindbend::current_level(), online());
+    const auto steps =
+        mindbend::ad_rules::level_failed(rules().failed, c, mindbend::current_level(), online());
     run_result_step(steps.a, &GP_UI_Manager::levelFailedAnim);
     run_result_step(steps.b, &GP_UI_Manager::levelFailedAnim);
 }
@@ -224,7 +224,8 @@ void GP_UI_Manager::LvlFailCanvas() {
 void GP_UI_Manager::levelFailedAnim() {
     if (topPanelCoin) topPanelCoin->set_interactable(false);
     mindbend::play_sfx(3);
-    LevelFailed* panel = LevelFailedCanvas ? LevelFailedCanvas->get_component_in_children<LevelFailed>(true) : nullptr;
+    LevelFailed* panel =
+        LevelFailedCanvas ? LevelFailedCanvas->get_component_in_children<LevelFailed>(true) : nullptr;
     if (panel) start_animator(panel->levelFailed_Animator.get());
 }
 
@@ -245,7 +246,8 @@ void GP_UI_Manager::LvlCompleteCanvas() {
         gm->IsGamePlayHalted = true;
         gm->attempt_ended = true;
     }
-    const auto steps = mindbend::ad_rules::level_complete(rules().complete, mindbend::current_level(), online());
+    const auto steps =
+        mindbend::ad_rules::level_complete(rules().complete, mindbend::current_level(), online());
     run_result_step(steps.a, &GP_UI_Manager::EnableParticles);
     run_result_step(steps.b, &GP_UI_Manager::EnableParticles);
 }
@@ -295,7 +297,8 @@ void GP_UI_Manager::Resume() {
 
 void GP_UI_Manager::GotoHome() {
     if (mindbend::ad_rules::home_ad(rules().pause, interCount, online()))
-        ads()->ShowAdBreak(Ads_Manager::InterstitialIndex, engine::guarded(this, [this] { AfterHomeInter(); }));
+        ads()->ShowAdBreak(Ads_Manager::InterstitialIndex,
+                           engine::guarded(this, [this] { AfterHomeInter(); }));
     else
         AfterHomeInter();
     mindbend::play_sfx(1);

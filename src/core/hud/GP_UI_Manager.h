@@ -26,7 +26,7 @@
 class General_Manager;
 
 class GP_UI_Manager : public engine::component {
-  public:
+public:
     // How the attempt stands, as far as the gameplay screen knows.
     enum class attempt_outcome { playing, right, wrong, complete, failed };
 
@@ -104,12 +104,14 @@ class GP_UI_Manager : public engine::component {
     // A result panel has recorded its result (stars, coins, the result event).
     void result_recorded(bool complete);
     attempt_outcome outcome() const;
+    // The accepted answer: true right, false wrong; empty before one (a time-out has none).
+    std::optional<bool> answer() const { return verdict_; }
 
     void awake() override;
     void start() override;
     void update() override;
 
-  private:
+private:
     enum class result_canvas { none, complete, failed };
 
     engine::routine answer_routine(bool right);

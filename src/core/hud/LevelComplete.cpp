@@ -61,8 +61,7 @@ engine::routine LevelComplete::reveal() {
         data->totalCoins += gm->Reward;
     }
     GP_UI_Manager* ui = GP_UI_Manager::Instance.get();
-    if (ui)
-        ui->UpdateCoins();
+    if (ui) ui->UpdateCoins();
     mindbend::save_progress();
     mindbend::send_level_result_event("LevelComplete_", n);
     gm->IsGamePlayHalted = true;

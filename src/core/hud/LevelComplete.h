@@ -16,7 +16,7 @@
 #include "engine/ui/ui_text.h"
 
 class LevelComplete : public engine::component {
-  public:
+public:
     engine::handle<engine::object> levelCompletePanel;
     engine::handle<engine::object> notClickable;
     const engine::vec3 overScale{1.25f, 1.15f, 1.15f};
@@ -35,7 +35,7 @@ class LevelComplete : public engine::component {
     void on_enable() override;
     void start() override;
 
-  private:
+private:
     engine::routine reveal();
     void close_rewards();
 };

@@ -13,7 +13,7 @@
 class GameManager;
 
 class LevelFailed : public engine::component {
-  public:
+public:
     engine::handle<engine::animator> levelFailed_Animator;
     engine::handle<engine::object> levelFailedPanel;
     const engine::vec3 overScale{1.25f, 1.15f, 1.15f};

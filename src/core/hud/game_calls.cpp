@@ -33,7 +33,8 @@ void send_level_start_event(const std::string& name, int level) {
 }
 
 void send_level_result_event(const std::string& name, int level) {
-    if (Analytics_Manager* analytics = Analytics_Manager::Instance.get()) analytics->LevelComplete(name, level);
+    if (Analytics_Manager* analytics = Analytics_Manager::Instance.get())
+        analytics->LevelComplete(name, level);
 }
 
 bool gameplay_stopped() {

@@ -25,8 +25,8 @@ engine::routine startanimation::appear() {
     // On a canvas the same height is measured in canvas units, whose y grows downwards.
     engine::tween& bob =
         engine::root_canvas_of(game_object())
-            ? tweens->local_move_y(t, t.local_position.y - bob_height * engine::sprite_renderer::pixels_per_unit,
-                                   bob_seconds)
+            ? tweens->local_move_y(
+                  t, t.local_position.y - bob_height * engine::sprite_renderer::pixels_per_unit, bob_seconds)
             : tweens->move_y(t, t.position().y + bob_height, bob_seconds);
     bob.loops(-1, engine::loop_type::yoyo);
     tweens->sequence()

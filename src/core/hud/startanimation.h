@@ -7,13 +7,13 @@
 #include "engine/core/routine.h"
 
 class startanimation : public engine::component {
-  public:
+public:
     const engine::vec3 overScale{1.25f, 1.15f, 1.15f};
     float delay = 4;
 
     void on_enable() override;
     void on_disable() override;
 
-  private:
+private:
     engine::routine appear();
 };

@@ -14,7 +14,7 @@
 #include "src/core/save/SaveData.h"
 
 class General_Manager : public engine::component {
-  public:
+public:
     static constexpr const char* SessionCountKey = "SessionCount";
     int Json_Version = 0;
     static engine::handle<General_Manager> Instance;
@@ -55,7 +55,7 @@ class General_Manager : public engine::component {
     void update() override;
     void on_application_focus(bool focused) override;
 
-  private:
+private:
     bool write_record(const std::string& file, const ::SaveData& record);
     void load_into(const std::string& file, ::SaveData& record);
     void set_data_version_marker();

@@ -108,7 +108,7 @@ int GameManager::CalReward() {
 }
 
 void GameManager::CalculateHintReward(int hintsUsed) {
-    const Hints_Manager* hints = hints_Manager ? hints_Manager.get() : Hints_Manager::instance.get();
+    const Hints_Manager* hints = hints_Manager.get();
     auto price = [&](std::size_t k) {
         return hints && k < hints->hintPrices.size() ? hints->hintPrices[k] : 0;
     };

@@ -19,7 +19,7 @@ class SoundManager;
 class General_Manager;
 
 class GameManager : public engine::component {
-  public:
+public:
     int valueFromRemoteConfig = 0;
     static engine::handle<GameManager> Instance;
     int current_Level_NO = 0;
@@ -56,7 +56,7 @@ class GameManager : public engine::component {
     void on_enable() override;
     void start() override;
 
-  private:
+private:
     bool build_level();
     void back_to_level_selection(const std::string& why);
 };

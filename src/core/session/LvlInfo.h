@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 
 class LvlInfo : public engine::component {
-  public:
+public:
     int level = 0;
     std::string levelName;
     std::string question;         // empty: the level shows no question banner

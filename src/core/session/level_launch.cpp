@@ -2,7 +2,6 @@
 
 #include "src/core/save/General_Manager.h"
 #include "src/services/analytics/Analytics_Manager.h"
-#include "src/services/analytics/analytics_service.h"
 
 namespace mindbend {
 
@@ -18,7 +17,6 @@ bool start_up_over() {
 }  // namespace
 
 bool open_level_directly(engine::runtime& rt, int level, double dt, std::string* error) {
-    analytics_service& service = analytics_service::of(rt);
     for (double t = 0; !start_up_over(); t += dt) {
         if (t > start_up_limit_seconds) {
             if (error)
@@ -31,8 +29,6 @@ bool open_level_directly(engine::runtime& rt, int level, double dt, std::string*
             if (error) *error = rt.scene_error();
             return false;
         }
-        // Workers whose latency has passed are waited for, so the start-up takes the same frames each run.
-        service.wait_idle();
     }
     General_Manager::Instance->SaveData.currentlvl = level;
     return rt.load_scene_now(gameplay_scene, error);

@@ -19,7 +19,6 @@ public:
     void shake(float seconds);
     // Ends the shake now, the view back at rest.
     void settle();
-    bool shaking() const { return static_cast<bool>(tween_); }
 
     void on_disable() override { settle(); }
 

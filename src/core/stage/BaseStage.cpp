@@ -84,7 +84,8 @@ void BaseStage::AssignOrderNumber(engine::object* bg) {
     ChangeQuestion();
     if (!bg) return;
     bg->set_active(true);
-    if (auto* text = bg->get_component_in_children<engine::ui_text>()) text->set_text(std::to_string(currentIndex));
+    if (auto* text = bg->get_component_in_children<engine::ui_text>())
+        text->set_text(std::to_string(currentIndex));
 }
 
 void BaseStage::ChangeQuestion() {
@@ -138,5 +139,6 @@ void BaseStage::SFX(int i) {
     const GameManager* gm = mindbend::game_manager();
     const SoundManager* sound = SoundManager::Instance.get();
     if (!gm || !sound || i < 0 || static_cast<std::size_t>(i) >= gm->commonClips.size()) return;
-    if (auto* source = sound->sfx_Source.get()) source->play_one_shot(gm->commonClips[static_cast<std::size_t>(i)]);
+    if (auto* source = sound->sfx_Source.get())
+        source->play_one_shot(gm->commonClips[static_cast<std::size_t>(i)]);
 }

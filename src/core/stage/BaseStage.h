@@ -17,7 +17,7 @@
 #include "engine/physics/shape_colliders.h"
 
 class BaseStage : public engine::component {
-  public:
+public:
     engine::handle<engine::audio_source> audioSource;
     // The newest stage created.
     static engine::handle<BaseStage> Instance;
@@ -50,11 +50,11 @@ class BaseStage : public engine::component {
 
     void awake() override;
 
-  protected:
+protected:
     // True when this call may end the attempt: a session exists, gameplay is not halted and no verdict
     // was accepted yet.
     bool verdict_open() const;
 
-  private:
+private:
     void end_attempt(bool right);
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 class IBaseStage {
-  public:
+public:
     virtual ~IBaseStage() = default;
     virtual void PrepareView() = 0;
     virtual void StartStage() = 0;

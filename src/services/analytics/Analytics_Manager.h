@@ -16,7 +16,7 @@ class analytics_service;
 }
 
 class Analytics_Manager : public engine::component {
-  public:
+public:
     static engine::handle<Analytics_Manager> Instance;
 
     bool analyticsInitialized = false;
@@ -54,7 +54,7 @@ class Analytics_Manager : public engine::component {
     void awake() override;
     void start() override;
 
-  private:
+private:
     void log_named_event(const std::string& name);
     void setup_analytics(mindbend::analytics_service& s);
 

@@ -74,20 +74,19 @@ void analytics_service::queue(double latency, std::function<void()> work,
 void analytics_service::start(task& t) {
     t.started = true;
     t.started_frame = rt_.time().frame;
-    t.worker = std::thread([&t] {
-        t.work();
-        t.done.store(true, std::memory_order_release);
-    });
+    t.worker = std::thread([&t] { t.work(); });
 }
 
 void analytics_service::frame_begin(engine::runtime& rt) {
     const double now = rt.time().realtime;
     for (auto& t : tasks_)
         if (!t->started && t->due <= now + 1e-9) start(*t);
-    // Continuations may queue new tasks: hand over the finished ones first, then run them.
+    // A worker started in an earlier frame hands over now, waited for if it is still busy (a local read
+    // is short), so a run takes the same frames every time. Continuations may queue new tasks: take the
+    // finished ones out first, then run them.
     std::vector<std::unique_ptr<task>> finished;
     for (auto& t : tasks_) {
-        if (t->started && t->started_frame < rt.time().frame && t->done.load(std::memory_order_acquire)) {
+        if (t->started && t->started_frame < rt.time().frame) {
             if (t->worker.joinable()) t->worker.join();
             finished.push_back(std::move(t));
         }

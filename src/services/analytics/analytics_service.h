@@ -2,14 +2,14 @@
 // "analytics_events.jsonl" in the data folder (one JSON object per line with "name" and "time"); remote
 // values come from a JSON file (keys to whole numbers or booleans) read on a worker thread after a latency
 // counted in the runtime's real time. Asynchronous operations take a continuation; it runs on the main
-// loop at the start of a frame once the task has completed, never in the frame its worker started (a task
-// whose result is there at once runs it at once), so callers never share state with the worker.
+// loop at the start of the frame after the one its worker started in (that frame waits for a worker still
+// busy, so a run takes the same frames every time); a task whose result is there at once runs it at once.
+// Callers never share state with the worker.
 //
 // One service per runtime, kept as an engine system: install it with settings at start-up, or let the
 // first of(rt) add one with the defaults (no remote file, so every fetch fails).
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,7 +55,7 @@ struct analytics_settings {
 };
 
 class analytics_service : public engine::system {
-  public:
+public:
     analytics_service(engine::runtime& rt, analytics_settings settings);
     ~analytics_service() override;
     analytics_service(const analytics_service&) = delete;
@@ -92,20 +92,19 @@ class analytics_service : public engine::system {
     std::string user_property(std::string_view name) const;
     double session_timeout() const { return session_timeout_; }
 
-    // Waits for the workers already started (tests: the continuations then run in the next frame).
+    // Waits for the workers already started; their continuations still run in the next frame.
     void wait_idle();
     // A task is queued, running or waiting to hand over its continuation.
     bool busy() const;
 
     void frame_begin(engine::runtime& rt) override;
 
-  private:
+private:
     struct task {
         double due = 0;
         bool started = false;
         long started_frame = 0;  // handed over no earlier than the next frame
         std::thread worker;
-        std::atomic<bool> done{false};
         std::function<void()> work;          // on the worker
         std::function<void()> continuation;  // on the main loop
     };

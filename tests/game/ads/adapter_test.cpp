@@ -13,7 +13,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class Adapter : public ads_fixture {
+class AdsAdapter : public ads_fixture {
 protected:
     std::vector<std::string> units_of(ad_format f) {
         std::vector<std::string> out;
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Adapter, TestModeUsesTheSdkTestUnitsExceptForTheStaticInterstitial) {
+TEST_F(AdsAdapter, TestModeUsesTheSdkTestUnitsExceptForTheStaticInterstitial) {
     for (bool test_mode : {true, false}) {
         SCOPED_TRACE(test_mode ? "test mode" : "release units");
         setup_options o;
@@ -44,7 +44,7 @@ TEST_F(Adapter, TestModeUsesTheSdkTestUnitsExceptForTheStaticInterstitial) {
     }
 }
 
-TEST_F(Adapter, InterstitialRequestsCarryTheSampleKeyword) {
+TEST_F(AdsAdapter, InterstitialRequestsCarryTheSampleKeyword) {
     setup();
     run_until_loaded();
     for (auto& l : sdk().loads()) {
@@ -55,7 +55,7 @@ TEST_F(Adapter, InterstitialRequestsCarryTheSampleKeyword) {
     }
 }
 
-TEST_F(Adapter, LoadOutcomesAreLogged) {
+TEST_F(AdsAdapter, LoadOutcomesAreLogged) {
     struct log_case {
         const char* name;
         std::function<void(setup_options&)> configure;
@@ -90,7 +90,7 @@ TEST_F(Adapter, LoadOutcomesAreLogged) {
     }
 }
 
-TEST_F(Adapter, AnInterstitialThatNeverOpensIsDiscardedAfterThreeSeconds) {
+TEST_F(AdsAdapter, AnInterstitialThatNeverOpensIsDiscardedAfterThreeSeconds) {
     setup_options o;
     o.sdk.interstitial.opens = false;
     setup(o);
@@ -111,7 +111,7 @@ TEST_F(Adapter, AnInterstitialThatNeverOpensIsDiscardedAfterThreeSeconds) {
     EXPECT_FALSE(backdrop->active_self()) << "the watchdog also takes the backdrop down";
 }
 
-TEST_F(Adapter, OpenedStopsTheWatchdog) {
+TEST_F(AdsAdapter, OpenedStopsTheWatchdog) {
     setup();
     run_until_loaded();
     net->ShowInterstitialAd();
@@ -126,7 +126,7 @@ TEST_F(Adapter, OpenedStopsTheWatchdog) {
     EXPECT_TRUE(logged("Interstitial ad full screen content closed."));
 }
 
-TEST_F(Adapter, ASecondInterstitialShowWhileOneIsUpKeepsTheAdAndTheHandOff) {
+TEST_F(AdsAdapter, ASecondInterstitialShowWhileOneIsUpKeepsTheAdAndTheHandOff) {
     setup();
     run_until_loaded();
     int runs = 0;
@@ -148,7 +148,7 @@ TEST_F(Adapter, ASecondInterstitialShowWhileOneIsUpKeepsTheAdAndTheHandOff) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(Adapter, AShowWhileAStaticInterstitialHangsHandsOffOnceAtItsWatchdog) {
+TEST_F(AdsAdapter, AShowWhileAStaticInterstitialHangsHandsOffOnceAtItsWatchdog) {
     setup_options o;
     o.sdk.interstitial.opens = false;
     setup(o);
@@ -165,7 +165,7 @@ TEST_F(Adapter, AShowWhileAStaticInterstitialHangsHandsOffOnceAtItsWatchdog) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(Adapter, TheRewardedAdOnScreenLivesWhileTheNextOneLoads) {
+TEST_F(AdsAdapter, TheRewardedAdOnScreenLivesWhileTheNextOneLoads) {
     setup();
     run_until_loaded();
     bool paid = false;
@@ -188,7 +188,7 @@ TEST_F(Adapter, TheRewardedAdOnScreenLivesWhileTheNextOneLoads) {
     EXPECT_TRUE(net->Is_Rew_Avail()) << "the preloaded ad is kept, not reloaded at close";
 }
 
-TEST_F(Adapter, RewardedShowWithAnEmptySlotDoesNothing) {
+TEST_F(AdsAdapter, RewardedShowWithAnEmptySlotDoesNothing) {
     setup_options o;
     o.sdk.rewarded.fill = 0;
     setup(o);
@@ -200,7 +200,7 @@ TEST_F(Adapter, RewardedShowWithAnEmptySlotDoesNothing) {
     EXPECT_FALSE(backdrop->active_self());
 }
 
-TEST_F(Adapter, ClosingARewardedAdReShowsABottomBanner) {
+TEST_F(AdsAdapter, ClosingARewardedAdReShowsABottomBanner) {
     setup();
     run_until_loaded();
     ads->currentBan_pos = sim_ads::ad_position::bottom;

@@ -11,9 +11,9 @@ namespace {
 
 using sim_ads::ad_format;
 
-class Banner : public ads_fixture {};
+class AdsBanner : public ads_fixture {};
 
-TEST_F(Banner, ABannerThatLoadsOnTheSplashStaysHidden) {
+TEST_F(AdsBanner, ABannerThatLoadsOnTheSplashStaysHidden) {
     setup_options o;
     o.scenes = {"Scenes/Splash", "Scenes/Menu"};
     setup(o);
@@ -32,7 +32,7 @@ TEST_F(Banner, ABannerThatLoadsOnTheSplashStaysHidden) {
     EXPECT_EQ(sdk().visible_banners()[0]->position(), sim_ads::ad_position::bottom);
 }
 
-TEST_F(Banner, ABannerThatLoadsElsewhereAppears) {
+TEST_F(AdsBanner, ABannerThatLoadsElsewhereAppears) {
     setup_options o;
     o.scenes = {"Scenes/Splash", "Scenes/Menu"};
     setup(o);
@@ -41,7 +41,7 @@ TEST_F(Banner, ABannerThatLoadsElsewhereAppears) {
     EXPECT_EQ(sdk().visible_banners().size(), 1u);
 }
 
-TEST_F(Banner, PlaceholderFollowsTheLaunchCountAndTheTutorialFlag) {
+TEST_F(AdsBanner, PlaceholderFollowsTheLaunchCountAndTheTutorialFlag) {
     struct placeholder_case {
         int session_count;
         bool tutorial_started;
@@ -68,7 +68,7 @@ TEST_F(Banner, PlaceholderFollowsTheLaunchCountAndTheTutorialFlag) {
     }
 }
 
-TEST_F(Banner, WithoutAnAdapterBannerOperationsDoNothing) {
+TEST_F(AdsBanner, WithoutAnAdapterBannerOperationsDoNothing) {
     setup_options o;
     o.adapter = false;
     setup(o);
@@ -79,7 +79,7 @@ TEST_F(Banner, WithoutAnAdapterBannerOperationsDoNothing) {
     EXPECT_TRUE(sdk().visible_banners().empty());
 }
 
-TEST_F(Banner, OfflineStartInitialisesAtTheFirstShowAfterComingOnline) {
+TEST_F(AdsBanner, OfflineStartInitialisesAtTheFirstShowAfterComingOnline) {
     struct show_case {
         const char* name;
         std::function<void()> show;

@@ -10,7 +10,7 @@ namespace {
 
 using sim_ads::ad_format;
 
-class Handoff : public ads_fixture {};
+class AdsHandoff : public ads_fixture {};
 
 struct interstitial_case {
     const char* outcome;
@@ -20,7 +20,7 @@ struct interstitial_case {
     double not_before;     // ... and before which it has not
 };
 
-TEST_F(Handoff, InterstitialBreakCallbackRunsOnceInEveryOutcome) {
+TEST_F(AdsHandoff, InterstitialBreakCallbackRunsOnceInEveryOutcome) {
     const std::vector<interstitial_case> cases{
         {"closed", [](setup_options&) {}, true, 0, 0},
         {"failed to show", [](setup_options& o) { o.sdk.interstitial.fail_to_show = true; }, false, 1.1,
@@ -57,7 +57,7 @@ TEST_F(Handoff, InterstitialBreakCallbackRunsOnceInEveryOutcome) {
     }
 }
 
-TEST_F(Handoff, InterstitialBreakWithoutAnAdStartsANewLoad) {
+TEST_F(AdsHandoff, InterstitialBreakWithoutAnAdStartsANewLoad) {
     setup_options o;
     o.sdk.interstitial.fill = 0;
     setup(o);
@@ -69,7 +69,7 @@ TEST_F(Handoff, InterstitialBreakWithoutAnAdStartsANewLoad) {
     EXPECT_EQ(loads_of(ad_format::interstitial), before + 1);
 }
 
-TEST_F(Handoff, RewardedBreakPaysOnlyWhenTheRewardIsEarned) {
+TEST_F(AdsHandoff, RewardedBreakPaysOnlyWhenTheRewardIsEarned) {
     setup();
     run_until_loaded();
     int* runs = break_with_counter(Ads_Manager::RewardedIndex);
@@ -86,7 +86,7 @@ TEST_F(Handoff, RewardedBreakPaysOnlyWhenTheRewardIsEarned) {
     EXPECT_EQ(*runs, 1);
 }
 
-TEST_F(Handoff, UnpaidRewardedCallbackIsNeverRunByALaterInterstitial) {
+TEST_F(AdsHandoff, UnpaidRewardedCallbackIsNeverRunByALaterInterstitial) {
     setup();
     run_until_loaded();
     int* runs = break_with_counter(Ads_Manager::RewardedIndex);
@@ -108,7 +108,7 @@ TEST_F(Handoff, UnpaidRewardedCallbackIsNeverRunByALaterInterstitial) {
     EXPECT_EQ(*runs, 0);
 }
 
-TEST_F(Handoff, RewardedBreakThatShowsNoAdDropsItsCallback) {
+TEST_F(AdsHandoff, RewardedBreakThatShowsNoAdDropsItsCallback) {
     const std::vector<std::pair<const char*, std::function<void(setup_options&)>>> cases{
         {"nothing loaded", [](setup_options& o) { o.sdk.rewarded.fill = 0; }},
         {"failed to show", [](setup_options& o) { o.sdk.rewarded.fail_to_show = true; }},
@@ -138,7 +138,7 @@ TEST_F(Handoff, RewardedBreakThatShowsNoAdDropsItsCallback) {
     }
 }
 
-TEST_F(Handoff, RewardedBreakWithNothingLoadedAsksForNoNewAd) {
+TEST_F(AdsHandoff, RewardedBreakWithNothingLoadedAsksForNoNewAd) {
     setup_options o;
     o.sdk.rewarded.fill = 0;
     setup(o);
@@ -150,7 +150,7 @@ TEST_F(Handoff, RewardedBreakWithNothingLoadedAsksForNoNewAd) {
     EXPECT_EQ(sdk().showing(), nullptr);
 }
 
-TEST_F(Handoff, NextBreakDropsAPendingRewardedCallback) {
+TEST_F(AdsHandoff, NextBreakDropsAPendingRewardedCallback) {
     setup();
     run_until_loaded();
     int* rewarded = break_with_counter(Ads_Manager::RewardedIndex);
@@ -166,7 +166,7 @@ TEST_F(Handoff, NextBreakDropsAPendingRewardedCallback) {
     EXPECT_EQ(*rewarded, 0);
 }
 
-TEST_F(Handoff, AnInterstitialAskedForWhileARewardedAdIsUpNeverPaysTheRewardedCallback) {
+TEST_F(AdsHandoff, AnInterstitialAskedForWhileARewardedAdIsUpNeverPaysTheRewardedCallback) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"a pause break (it also drops the rewarded callback)",
          [this] {
@@ -196,7 +196,7 @@ TEST_F(Handoff, AnInterstitialAskedForWhileARewardedAdIsUpNeverPaysTheRewardedCa
     }
 }
 
-TEST_F(Handoff, SceneLoadClearsTheSlot) {
+TEST_F(AdsHandoff, SceneLoadClearsTheSlot) {
     struct scene_case {
         const char* name;
         int ad_index;
@@ -225,7 +225,7 @@ TEST_F(Handoff, SceneLoadClearsTheSlot) {
     }
 }
 
-TEST_F(Handoff, SceneLoadDuringTheOverlayDropsTheCallback) {
+TEST_F(AdsHandoff, SceneLoadDuringTheOverlayDropsTheCallback) {
     setup_options o;
     o.scenes = {"Scenes/First", "Scenes/Second"};
     o.sdk.interstitial.fill = 0;  // the hand-off would come at once after the overlay
@@ -238,7 +238,7 @@ TEST_F(Handoff, SceneLoadDuringTheOverlayDropsTheCallback) {
     EXPECT_EQ(*runs, 0);
 }
 
-TEST_F(Handoff, TwoInterstitialBreaksInOneFrameShowOneAdAndRunOnce) {
+TEST_F(AdsHandoff, TwoInterstitialBreaksInOneFrameShowOneAdAndRunOnce) {
     setup();
     run_until_loaded();
     int runs = 0;
@@ -257,7 +257,7 @@ TEST_F(Handoff, TwoInterstitialBreaksInOneFrameShowOneAdAndRunOnce) {
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(Handoff, WithoutAnAdapterBreaksToastAndInterstitialCallbacksStillRun) {
+TEST_F(AdsHandoff, WithoutAnAdapterBreaksToastAndInterstitialCallbacksStillRun) {
     setup_options o;
     o.adapter = false;
     setup(o);
@@ -270,7 +270,7 @@ TEST_F(Handoff, WithoutAnAdapterBreaksToastAndInterstitialCallbacksStillRun) {
     EXPECT_EQ(sim_ads::sdk::of(rt()).state(), sim_ads::init_state::not_started) << "no adapter, no SDK start";
 }
 
-TEST_F(Handoff, TheOverlayShowsForOneSecondWithTheBannerHidden) {
+TEST_F(AdsHandoff, TheOverlayShowsForOneSecondWithTheBannerHidden) {
     setup();
     run_until_loaded();
     ads->Show_BottomBanner();

@@ -60,9 +60,9 @@ bool near(rgba p, int r, int g, int b, int tolerance = 12) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
-class HeadlessAds : public ::testing::Test {
+class AdsHeadless : public ::testing::Test {
 protected:
-    HeadlessAds() {
+    AdsHeadless() {
         runtime_config cfg;
         cfg.asset_root = MINDBEND_ASSET_DIR;
         cfg.data_folder = data_.path();
@@ -86,7 +86,7 @@ protected:
         if (!rs) throw std::runtime_error(error);
         render_ = rt_->add_system(std::move(rs));
     }
-    ~HeadlessAds() override { rt_.reset(); }
+    ~AdsHeadless() override { rt_.reset(); }
 
     // A shop screen with a coin count and a "watch for coins" button that asks for a rewarded break.
     void build_shop() {
@@ -140,7 +140,7 @@ protected:
     int paid_ = 0;
 };
 
-TEST_F(HeadlessAds, RewardedBreakScriptWatchesTheTestAdThroughAndPays) {
+TEST_F(AdsHeadless, RewardedBreakScriptWatchesTheTestAdThroughAndPays) {
     std::string error;
     object* manager = rt_->instantiate("Prefabs/Ads_Manager", nullptr, &error);
     ASSERT_NE(manager, nullptr) << error;
@@ -193,7 +193,7 @@ TEST_F(HeadlessAds, RewardedBreakScriptWatchesTheTestAdThroughAndPays) {
     });
 }
 
-TEST_F(HeadlessAds, TheManagerPrefabComesWired) {
+TEST_F(AdsHeadless, TheManagerPrefabComesWired) {
     std::string error;
     ASSERT_NE(rt_->instantiate("Prefabs/Ads_Manager", nullptr, &error), nullptr) << error;
     rt_->step(1.0 / 60);

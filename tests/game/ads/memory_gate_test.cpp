@@ -9,7 +9,7 @@ namespace {
 
 using sim_ads::ad_format;
 
-class MemoryGate : public ads_fixture {};
+class AdsMemoryGate : public ads_fixture {};
 
 struct gate_case {
     const char* name;
@@ -18,7 +18,7 @@ struct gate_case {
     bool refuses;
 };
 
-TEST_F(MemoryGate, RefusesWhenTheThresholdReachesTheAvailableMegabytes) {
+TEST_F(AdsMemoryGate, RefusesWhenTheThresholdReachesTheAvailableMegabytes) {
     const std::vector<gate_case> cases{
         {"exactly 200 MB refuses at 200", meminfo_with(200 * 1024), 200, true},
         {"just under 201 MB refuses at 200", meminfo_with(201 * 1024 - 1), 200, true},
@@ -46,7 +46,7 @@ TEST_F(MemoryGate, RefusesWhenTheThresholdReachesTheAvailableMegabytes) {
     }
 }
 
-TEST_F(MemoryGate, ParsesTheFirstRunOfDigitsOfTheMemAvailableLine) {
+TEST_F(AdsMemoryGate, ParsesTheFirstRunOfDigitsOfTheMemAvailableLine) {
     setup();
     write_meminfo_text("MemFree: 111 kB\nMemAvailable:   3145728 kB\nSwapFree: 222 kB\n");
     EXPECT_TRUE(ads->LoadMemoryInfo());
@@ -59,7 +59,7 @@ TEST_F(MemoryGate, ParsesTheFirstRunOfDigitsOfTheMemAvailableLine) {
     }
 }
 
-TEST_F(MemoryGate, AFileWithoutTheLineKeepsTheLastFigure) {
+TEST_F(AdsMemoryGate, AFileWithoutTheLineKeepsTheLastFigure) {
     setup();
     write_meminfo(300 * 1024);
     EXPECT_FALSE(ads->IsLowMemory(200));
@@ -68,7 +68,7 @@ TEST_F(MemoryGate, AFileWithoutTheLineKeepsTheLastFigure) {
     EXPECT_EQ(ads->memoryAvailable, 300 * 1024);
 }
 
-TEST_F(MemoryGate, ShortOfMemoryTheSdkNeverStarts) {
+TEST_F(AdsMemoryGate, ShortOfMemoryTheSdkNeverStarts) {
     for (long kb : {200L * 1024, 201L * 1024}) {
         setup_options o;
         o.available_kb = kb;
@@ -79,7 +79,7 @@ TEST_F(MemoryGate, ShortOfMemoryTheSdkNeverStarts) {
     }
 }
 
-TEST_F(MemoryGate, EachFormatLoadsOnlyAboveItsOwnThreshold) {
+TEST_F(AdsMemoryGate, EachFormatLoadsOnlyAboveItsOwnThreshold) {
     struct threshold_case {
         int available_mb;
         int banners, interstitials, rewarded;  // loads asked for at initialisation

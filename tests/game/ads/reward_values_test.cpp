@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-class RewardValues : public ads_fixture {
+class AdsRewardValues : public ads_fixture {
 protected:
     // Progress and remote values with t = base + 2 * unlocked - 2.
     void with_progress(int base_reward, int unlocked) {
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(RewardValues, ThirdsOfTheCycleTotal) {
+TEST_F(AdsRewardValues, ThirdsOfTheCycleTotal) {
     struct values_case {
         int base, unlocked;
         int total;
@@ -46,14 +46,14 @@ TEST_F(RewardValues, ThirdsOfTheCycleTotal) {
     }
 }
 
-TEST_F(RewardValues, BuiltOnTheManagersFirstFrameWithTheDefaultBase) {
+TEST_F(AdsRewardValues, BuiltOnTheManagersFirstFrameWithTheDefaultBase) {
     setup();
     run(0.1);
     EXPECT_THAT(ads->rewardvalue, ElementsAreArray({4, 8, 12})) << "base 15, nothing unlocked: t = 13";
     EXPECT_TRUE(logged("Initializing"));
 }
 
-TEST_F(RewardValues, TheValuePaidFollowsTheRequestCounterAndNeverLeavesTheList) {
+TEST_F(AdsRewardValues, TheValuePaidFollowsTheRequestCounterAndNeverLeavesTheList) {
     setup();
     ads->rewardvalue = {11, 22, 33};
     const std::vector<std::pair<int, int>> cases{{1, 11}, {2, 22}, {3, 33}, {4, 11},
@@ -66,7 +66,7 @@ TEST_F(RewardValues, TheValuePaidFollowsTheRequestCounterAndNeverLeavesTheList) 
     EXPECT_EQ(ads->free_coin_value(), 0);
 }
 
-TEST_F(RewardValues, ThreePaidWatchesPayAThirdTwoThirdsAndAllThenTheCycleRestarts) {
+TEST_F(AdsRewardValues, ThreePaidWatchesPayAThirdTwoThirdsAndAllThenTheCycleRestarts) {
     setup();
     run_until_loaded();
     ads->rewardvalue = {11, 22, 33};
@@ -81,7 +81,7 @@ TEST_F(RewardValues, ThreePaidWatchesPayAThirdTwoThirdsAndAllThenTheCycleRestart
     EXPECT_EQ(ads->RewardeAdCounter, 1);
 }
 
-TEST_F(RewardValues, UnpaidRequestsPastThreeResetAtTheNextPayment) {
+TEST_F(AdsRewardValues, UnpaidRequestsPastThreeResetAtTheNextPayment) {
     setup();
     run_until_loaded();
     ads->rewardvalue = {11, 22, 33};

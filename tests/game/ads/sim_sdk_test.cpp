@@ -12,7 +12,7 @@ namespace {
 using namespace sim_ads;
 using ::testing::HasSubstr;
 
-TEST(SimSettings, ReadsDefaultsPerFormatOverridesAndShowBehaviour) {
+TEST(SimAdSettings, ReadsDefaultsPerFormatOverridesAndShowBehaviour) {
     std::string error;
     auto s = parse_settings(R"({
         // every format, then one of them
@@ -39,7 +39,7 @@ TEST(SimSettings, ReadsDefaultsPerFormatOverridesAndShowBehaviour) {
     EXPECT_EQ(empty->interstitial.fill, 1);
 }
 
-TEST(SimSettings, BadSettingsNameTheFileAndTheKey) {
+TEST(SimAdSettings, BadSettingsNameTheFileAndTheKey) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"fill": 1.5})", "ads.json: fill: expected a fill rate from 0 to 1"},
         {R"({"latency": -1})", "ads.json: latency: expected seconds"},
@@ -61,7 +61,7 @@ TEST(SimSettings, BadSettingsNameTheFileAndTheKey) {
     EXPECT_THAT(error, HasSubstr("/nonexistent/ads.json"));
 }
 
-class SimSdk : public ads_fixture {
+class SimAdSdk : public ads_fixture {
 protected:
     void start(sim_ads::settings s = {}) {
         start_runtime();
@@ -78,7 +78,7 @@ protected:
     int init_done = 0;
 };
 
-TEST_F(SimSdk, CompletionsArriveOnTheMainLoopAfterTheirLatency) {
+TEST_F(SimAdSdk, CompletionsArriveOnTheMainLoopAfterTheirLatency) {
     sim_ads::settings s;
     s.init_latency = 0.2;
     s.interstitial.latency = 0.5;
@@ -108,7 +108,7 @@ TEST_F(SimSdk, CompletionsArriveOnTheMainLoopAfterTheirLatency) {
     EXPECT_TRUE(ad->can_show());
 }
 
-TEST_F(SimSdk, FillRateDecidesHowManyLoadsGetAnAd) {
+TEST_F(SimAdSdk, FillRateDecidesHowManyLoadsGetAnAd) {
     for (double fill : {0.0, 0.5, 1.0}) {
         sim_ads::settings s;
         s.rewarded.fill = fill;
@@ -128,7 +128,7 @@ TEST_F(SimSdk, FillRateDecidesHowManyLoadsGetAnAd) {
     }
 }
 
-TEST_F(SimSdk, InterstitialCloseButtonAppearsAfterTwoSeconds) {
+TEST_F(SimAdSdk, InterstitialCloseButtonAppearsAfterTwoSeconds) {
     start();
     run(0.2);
     auto ad = load_interstitial();
@@ -151,7 +151,7 @@ TEST_F(SimSdk, InterstitialCloseButtonAppearsAfterTwoSeconds) {
     EXPECT_FALSE(ad->can_show()) << "ads are single-use";
 }
 
-TEST_F(SimSdk, RewardedCountdownEarnsThenCloses) {
+TEST_F(SimAdSdk, RewardedCountdownEarnsThenCloses) {
     start();
     run(0.2);
     std::shared_ptr<rewarded_ad> ad;
@@ -172,7 +172,7 @@ TEST_F(SimSdk, RewardedCountdownEarnsThenCloses) {
     EXPECT_THAT(events, ::testing::ElementsAre("earned", "closed"));
 }
 
-TEST_F(SimSdk, ShowFailuresAndDestroyedAds) {
+TEST_F(SimAdSdk, ShowFailuresAndDestroyedAds) {
     start();
     run(0.2);
     auto first = load_interstitial();
@@ -202,7 +202,7 @@ TEST_F(SimSdk, ShowFailuresAndDestroyedAds) {
     EXPECT_EQ(failed, "The ad has already been shown.");
 }
 
-TEST_F(SimSdk, ThePlayerClosesTheAdByTappingItsCloseButton) {
+TEST_F(SimAdSdk, ThePlayerClosesTheAdByTappingItsCloseButton) {
     start();
     auto* input = rt().add_system(std::make_unique<engine::input_system>());
     run(0.2);

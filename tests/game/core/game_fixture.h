@@ -22,7 +22,7 @@
 namespace mindbend::testing {
 
 class temp_folder {
-  public:
+public:
     temp_folder() {
         std::random_device rd;
         path_ = std::filesystem::temp_directory_path() /
@@ -37,7 +37,7 @@ class temp_folder {
     temp_folder& operator=(const temp_folder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -75,7 +75,7 @@ inline analytics_settings immediate(std::filesystem::path remote_file = {}) {
 }
 
 class game_fixture : public ::testing::Test {
-  protected:
+protected:
     // A runtime over this test's folders. Scenes are resource paths under the asset folder.
     engine::runtime& start_runtime(std::vector<std::string> scenes = {},
                                    analytics_settings analytics = immediate()) {
@@ -95,12 +95,8 @@ class game_fixture : public ::testing::Test {
     }
     void stop_runtime() { rt_.reset(); }
 
-    // Steps frames; workers whose latency has passed finish in between, so results arrive on time.
     void step(int frames = 1, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) {
-            rt_->step(dt);
-            analytics_service::of(*rt_).wait_idle();
-        }
+        for (int i = 0; i < frames; ++i) rt_->step(dt);
     }
 
     engine::runtime& rt() { return *rt_; }
@@ -119,7 +115,7 @@ class game_fixture : public ::testing::Test {
     temp_folder assets;
     std::vector<std::string> log;
 
-  private:
+private:
     std::unique_ptr<engine::runtime> rt_;
 };
 

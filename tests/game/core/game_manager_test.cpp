@@ -269,9 +269,13 @@ TEST_P(BrokenLevelTest, GoesBackToTheLevelSelectionWithOneLine) {
     add_screen();
     log.clear();
     step();
-    ASSERT_EQ(log.size(), 1u) << (log.empty() ? "" : log.front());
-    EXPECT_NE(log[0].find("level 12 not started"), std::string::npos) << log[0];
-    EXPECT_NE(log[0].find(GetParam().cause), std::string::npos) << log[0];
+    std::vector<std::string> about_level;
+    for (auto& line : log)
+        if (line.find("level 12") != std::string::npos || line.find("Level/12") != std::string::npos)
+            about_level.push_back(line);
+    ASSERT_EQ(about_level.size(), 1u) << ::testing::PrintToString(log);
+    EXPECT_EQ(about_level[0].rfind("error: level 12 not started: ", 0), 0u) << about_level[0];
+    EXPECT_NE(about_level[0].find(GetParam().cause), std::string::npos) << about_level[0];
     EXPECT_EQ(rt().prefs().get_int(mindbend::pref::LevelSelection_Manager), 1);
     EXPECT_EQ(rt().active_scene(), 1);
     EXPECT_EQ(rt().find("Level_12"), nullptr);

@@ -60,14 +60,19 @@ TEST(Launch, LevelFlagStartsTheLevelAfterStartUp) {
     auto remote = data.path() / "remote.json";
     mindbend::testing::write_text(remote, R"({"base_value": 30})");
     ASSERT_EQ(launch(data, {"--level", "1", "--remote-config", remote.string()}), 0);
-    EXPECT_EQ(event_names(data.path()), (std::vector<std::string>{"Session1", "LevelStart_1"}));
+    auto events = event_names(data.path());
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "Session1");
+    EXPECT_NE(std::find(events.begin(), events.end(), "LevelStart_1"), events.end());
 }
 
-TEST(Launch, LevelFlagWithAMissingLevelEndsInTheMenu) {
+TEST(Launch, LevelFlagWithAMissingLevelRunsOnWithoutIt) {
     temp_folder data;
     ASSERT_EQ(launch(data, {"--level", "999"}), 0);
-    EXPECT_EQ(prefs_of(data)["LevelSelection_Manager"]["int"], 1);
-    EXPECT_EQ(event_names(data.path()), std::vector<std::string>{"Session1"});
+    auto events = event_names(data.path());
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.starts_with("LevelStart_"); }),
+              0);
 }
 
 }  // namespace

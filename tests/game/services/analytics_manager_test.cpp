@@ -17,7 +17,7 @@ using mindbend::testing::write_text;
 namespace fs = std::filesystem;
 
 class AnalyticsManagerTest : public mindbend::testing::game_fixture {
-  protected:
+protected:
     // A manager with scene values that differ from the defaults, so each outcome shows where a value came
     // from.
     Analytics_Manager& make_manager(analytics_settings settings = immediate()) {
@@ -121,7 +121,7 @@ struct failed_fetch {
 };
 
 class FailedFetchTest : public AnalyticsManagerTest, public ::testing::WithParamInterface<failed_fetch> {
-  protected:
+protected:
     analytics_settings settings() {
         const failed_fetch& c = GetParam();
         analytics_settings s = immediate();

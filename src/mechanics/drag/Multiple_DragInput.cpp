@@ -1,0 +1,92 @@
+#include "src/mechanics/drag/Multiple_DragInput.h"
+
+#include "engine/core/runtime.h"
+#include "engine/tween/tween_manager.h"
+#include "src/mechanics/drag/drag_support.h"
+
+void Multiple_DragInput::start() {
+    startPos = transform().position().xy();
+}
+
+void Multiple_DragInput::update() {
+    if (mindbend::drag::gameplay_halted()) return;
+    engine::input_system* in = engine::input_system::of(rt());
+    if (!in) return;
+    // A finger that lifted while input was halted no longer owns the object.
+    if (isDragging && !in->find_touch(associatedTouchId)) touch_ended();
+    const std::vector<engine::touch> touches = in->touches();
+    for (const engine::touch& t : touches) {
+        switch (t.phase) {
+            case engine::touch_phase::ended:
+            case engine::touch_phase::cancelled:
+                if (t.finger_id == associatedTouchId) touch_ended();
+                break;
+            case engine::touch_phase::began:
+                touch_began(t);
+                break;
+            case engine::touch_phase::moved:
+                touch_moved(t);
+                break;
+            case engine::touch_phase::stationary:
+                break;
+        }
+    }
+}
+
+void Multiple_DragInput::touch_began(const engine::touch& t) {
+    if (isDragging || mindbend::drag::finger_on_ui(rt(), t.finger_id)) return;
+    if (!mindbend::drag::grabs(game_object(), t.position)) return;
+    auto at = mindbend::drag::screen_to_world(rt(), t.position, finger_depth);
+    if (!at) return;
+    isDragging = true;
+    associatedTouchId = t.finger_id;
+    offset = transform().position() - *at + engine::vec3{0, yOffSet, 0};
+    transform().set_position(*at + offset);
+}
+
+void Multiple_DragInput::touch_moved(const engine::touch& t) {
+    if (!isDragging || t.finger_id != associatedTouchId) return;
+    screenWorldToPointPos = {t.position.x, t.position.y, finger_depth};
+    auto at = mindbend::drag::screen_to_world(rt(), t.position, finger_depth);
+    if (!at) return;
+    touchPosition = *at + offset;
+    if (!allowMovement) return;
+    engine::vec3 p = transform().position();
+    switch (dragDirection) {
+        case DragDirection::Both:
+            p = touchPosition;
+            break;
+        case DragDirection::Up:
+            if (touchPosition.y > p.y) p.y = touchPosition.y;
+            break;
+        case DragDirection::Down:
+            if (touchPosition.y < p.y) p.y = touchPosition.y;
+            break;
+        case DragDirection::Up_Down:
+            p.y = touchPosition.y;
+            break;
+        case DragDirection::Left:
+            if (touchPosition.x < p.x) p.x = touchPosition.x;
+            break;
+        case DragDirection::Right:
+            if (touchPosition.x > p.x) p.x = touchPosition.x;
+            break;
+        case DragDirection::Left_Right:
+            p.x = touchPosition.x;
+            break;
+        default:
+            return;
+    }
+    transform().set_position(p);
+}
+
+void Multiple_DragInput::touch_ended() {
+    isDragging = false;
+    associatedTouchId = -1;
+    if (!returnStartPos) return;
+    const engine::vec3 home{startPos.x, startPos.y, 0};
+    if (auto* tweens = engine::tween_manager::of(rt()))
+        tweens->local_move(transform(), home, return_seconds);
+    else
+        transform().local_position = home;
+}
