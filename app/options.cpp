@@ -16,7 +16,8 @@ bool parse_number(const std::string& s, T& out) {
 const char* usage() {
     return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
            "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
-           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene RESOURCE]\n";
+           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene "
+           "RESOURCE]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -32,12 +33,16 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--offline") o.offline = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--offline")
+            o.offline = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--frames") {
             long n;
-            if (!value(v) || !parse_number(v, n) || n < 0) return *error = "--frames needs a whole number >= 0", std::nullopt;
+            if (!value(v) || !parse_number(v, n) || n < 0)
+                return *error = "--frames needs a whole number >= 0", std::nullopt;
             o.frames = n;
         } else if (a == "--fixed-dt") {
             double d;
@@ -46,7 +51,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             o.fixed_dt = d;
         } else if (a == "--level") {
             int n;
-            if (!value(v) || !parse_number(v, n) || n < 1) return *error = "--level needs a level number >= 1", std::nullopt;
+            if (!value(v) || !parse_number(v, n) || n < 1)
+                return *error = "--level needs a level number >= 1", std::nullopt;
             o.level = n;
         } else if (a == "--seed") {
             std::uint64_t n;

@@ -10,19 +10,19 @@ namespace mindbend {
 
 struct options {
     bool headless = false;
-    std::optional<long> frames;       // stop after N frames
-    std::optional<double> fixed_dt;   // seconds per frame instead of the real frame time
+    std::optional<long> frames;      // stop after N frames
+    std::optional<double> fixed_dt;  // seconds per frame instead of the real frame time
     std::string data_dir;
-    std::optional<int> level;         // start in the gameplay scene at this level
-    std::string script;               // scripted input file
-    std::string screenshot;           // PNG written at the end of the run
+    std::optional<int> level;  // start in the gameplay scene at this level
+    std::string script;        // scripted input file
+    std::string screenshot;    // PNG written at the end of the run
     bool offline = false;
     std::string remote_config;
-    std::string ad_config;            // simulated ad SDK settings (JSON); default: every load fills
-    std::string now;                  // ISO 8601 wall clock start
+    std::string ad_config;  // simulated ad SDK settings (JSON); default: every load fills
+    std::string now;        // ISO 8601 wall clock start
     std::uint64_t seed = 0;
-    std::string scene;                // open this scene resource instead of the splash (tools)
-    std::string asset_dir;            // where assets/ is (default: next to the binary's source tree)
+    std::string scene;      // open this scene resource instead of the splash (tools)
+    std::string asset_dir;  // where assets/ is (default: next to the binary's source tree)
     bool help = false;
 };
 

@@ -38,7 +38,7 @@ void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>
         return vertex{lerp(top, bottom, b), mix(ct, cb, b), {u, v}};
     };
     // Moves a patch edge by `pad` (in 0..1 of the side) and its texture coordinate along with it.
-    auto widen = [](float (&k)[4], float (&uvk)[4], int i, float pad, float& lo, float& hi, float& ulo,
+    auto widen = [](float(&k)[4], float(&uvk)[4], int i, float pad, float& lo, float& hi, float& ulo,
                     float& uhi) {
         lo = k[i], hi = k[i + 1], ulo = uvk[i], uhi = uvk[i + 1];
         float span = hi - lo, uspan = uhi - ulo;

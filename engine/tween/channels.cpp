@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 class transform_values final : public channel {
-  public:
+public:
     transform_values(transform& t, transform_part part) : t_(t), part_(part) {}
     int size() const override { return part_ == transform_part::local_rotation ? 1 : 3; }
     void read(channel_values& out) const override {
@@ -48,13 +48,13 @@ class transform_values final : public channel {
         }
     }
 
-  private:
+private:
     transform& t_;
     transform_part part_;
 };
 
 class float_values final : public channel {
-  public:
+public:
     float_values(std::function<float()> get, std::function<void(float)> set, bool clamp01)
         : get_(std::move(get)), set_(std::move(set)), clamp01_(clamp01) {}
     int size() const override { return 1; }
@@ -63,14 +63,14 @@ class float_values final : public channel {
         if (set_) set_(clamp01_ ? std::clamp(v[0], 0.0f, 1.0f) : v[0]);
     }
 
-  private:
+private:
     std::function<float()> get_;
     std::function<void(float)> set_;
     bool clamp01_;
 };
 
 class color_values final : public channel {
-  public:
+public:
     color_values(std::function<color()> get, std::function<void(color)> set)
         : get_(std::move(get)), set_(std::move(set)) {}
     int size() const override { return 4; }
@@ -82,7 +82,7 @@ class color_values final : public channel {
         if (set_) set_(color{v[0], v[1], v[2], v[3]});
     }
 
-  private:
+private:
     std::function<color()> get_;
     std::function<void(color)> set_;
 };

@@ -22,7 +22,7 @@
 namespace engine {
 
 class sequence final : public tween {
-  public:
+public:
     explicit sequence(tween_manager& manager);
     ~sequence() override;
 
@@ -70,7 +70,7 @@ class sequence final : public tween {
     }
     sequence& on_step(std::function<void()> fn) { return on_step(nullptr, std::move(fn)); }
 
-  private:
+private:
     friend class tween_manager;
 
     struct item {

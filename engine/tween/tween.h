@@ -32,19 +32,19 @@ enum class loop_type { restart, yoyo };
 
 // A callback that runs only while its owner exists (no owner: always).
 class tween_callback {
-  public:
+public:
     void set(const tracked* owner, std::function<void()> fn);
     void run();
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
-  private:
+private:
     std::function<void()> fn_;
     std::shared_ptr<const life_token> owner_;
     bool owned_ = false;
 };
 
 class tween : public tracked {
-  public:
+public:
     tween(const tween&) = delete;
     tween& operator=(const tween&) = delete;
     ~tween() override;
@@ -81,7 +81,7 @@ class tween : public tracked {
     int completed_loops() const;
     engine::ease easing() const { return ease_; }
 
-  protected:
+protected:
     tween(tween_manager& manager, engine::ease e);
 
     static constexpr double epsilon = 1e-6;
@@ -114,7 +114,7 @@ class tween : public tracked {
     // Back to the start values, position 0, not finished.
     void rewind();
 
-  private:
+private:
     friend class tween_manager;
     friend class sequence;
 

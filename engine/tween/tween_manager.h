@@ -31,7 +31,7 @@ class runtime;
 class transform;
 
 class tween_manager final : public system {
-  public:
+public:
     explicit tween_manager(runtime& rt);
     ~tween_manager() override;
     tween_manager(const tween_manager&) = delete;
@@ -124,7 +124,7 @@ class tween_manager final : public system {
 
     void after_update(runtime& rt) override;
 
-  private:
+private:
     friend class tween;
     friend class engine::sequence;
 

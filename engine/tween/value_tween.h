@@ -16,7 +16,7 @@ namespace engine {
 using channel_values = std::array<float, 4>;
 
 class channel {
-  public:
+public:
     virtual ~channel() = default;
     virtual int size() const = 0;
     virtual void read(channel_values& out) const = 0;
@@ -24,13 +24,13 @@ class channel {
 };
 
 class value_tween : public tween {
-  public:
+public:
     // mask: the components this tween moves (bit i for component i); the others keep their value.
     value_tween(tween_manager& manager, const tracked* target, std::unique_ptr<channel> ch,
                 channel_values end, unsigned mask, bool relative, float duration, engine::ease e);
     ~value_tween() override;
 
-  protected:
+protected:
     double span() const override { return duration_; }
     void capture() override;
     void seek(double from, double to, bool silent) override;
@@ -62,11 +62,11 @@ struct shake_settings {
 };
 
 class shake_tween final : public value_tween {
-  public:
+public:
     shake_tween(tween_manager& manager, const tracked* target, std::unique_ptr<channel> ch, float duration,
                 const shake_settings& s, random& rng);
 
-  private:
+private:
     void show(float progress) override;
 
     int dims_;

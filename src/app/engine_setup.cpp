@@ -34,7 +34,7 @@ bool install_engine_systems(engine::runtime& rt, const engine_settings& settings
     engine::tween_manager::install(rt);
     rt.add_system(std::make_unique<engine::audio_system>(
         rt, engine::audio_options{.mode = settings.headless ? engine::audio_options::output::silent
-                                                             : engine::audio_options::output::automatic,
+                                                            : engine::audio_options::output::automatic,
                                   .asset_roots = {MINDBEND_GENERATED_DIR}}));
     rt.add_system(std::make_unique<engine::platform>(
         rt, engine::platform_options{.offline = settings.offline, .headless = settings.headless}));

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/window.h"
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/render_system.h"
 #include "src/app/engine_setup.h"
 #include "src/app/frame_clock.h"
 #include "src/app/game_types.h"
 #include "src/app/script_run.h"
-#include "engine/app/window.h"
-#include "engine/input/input_system.h"
-#include "engine/input/sdl_input.h"
-#include "engine/render/render_system.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
@@ -25,7 +25,8 @@ namespace mindbend {
 
 namespace {
 
-bool read_scene_list(const std::filesystem::path& assets, std::vector<std::string>& scenes, std::string& error) {
+bool read_scene_list(const std::filesystem::path& assets, std::vector<std::string>& scenes,
+                     std::string& error) {
     auto text = engine::read_file(assets / "Scenes/build.json", &error);
     if (!text) return false;
     auto j = nlohmann::json::parse(*text, nullptr, false, true);
@@ -53,7 +54,8 @@ int fail(const std::string& why) {
 int run_game(const options& opts) {
     engine::runtime_config cfg;
     cfg.asset_root = std::filesystem::path(opts.asset_dir.empty() ? MINDBEND_ASSET_DIR : opts.asset_dir);
-    cfg.data_folder = opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
+    cfg.data_folder =
+        opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
     cfg.seed = opts.seed;
     if (!opts.now.empty()) {
         auto t = engine::parse_iso8601(opts.now);
@@ -76,7 +78,8 @@ int run_game(const options& opts) {
     } catch (const std::exception& e) {
         return fail(std::string("type registration: ") + e.what());
     }
-    if (!install_engine_systems(rt, {.headless = opts.headless, .offline = opts.offline}, &error)) return fail(error);
+    if (!install_engine_systems(rt, {.headless = opts.headless, .offline = opts.offline}, &error))
+        return fail(error);
 
     std::unique_ptr<engine::window> win;
     std::unique_ptr<engine::desktop_input> desktop;
@@ -103,7 +106,8 @@ int run_game(const options& opts) {
 
     if (!rt.load_scene_now(first_scene, &error)) return fail(error);
     const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
-    if (opts.level && !open_level_directly(rt, *opts.level, fixed_dt, &error)) return fail("--level: " + error);
+    if (opts.level && !open_level_directly(rt, *opts.level, fixed_dt, &error))
+        return fail("--level: " + error);
 
     // The script starts with the scene the player sees first (the level, with --level).
     script_run script;
@@ -112,7 +116,8 @@ int run_game(const options& opts) {
     frame_clock clock(opts.fixed_dt);
     for (long frame = 0; !rt.quit_requested(); ++frame) {
         bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
-        if (last && !opts.screenshot.empty()) engine::render_system::of(rt)->request_screenshot(opts.screenshot);
+        if (last && !opts.screenshot.empty())
+            engine::render_system::of(rt)->request_screenshot(opts.screenshot);
         if (win) win->pump_events();
         rt.step(clock.next());
         if (win) win->present();

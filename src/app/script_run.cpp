@@ -19,7 +19,8 @@ bool script_run::start(engine::runtime& rt, const std::string& file, std::string
         if (!provider) return engine::expect_outcome::fail("this build cannot judge expectations");
         return provider(rt, k);
     };
-    auto player = std::make_unique<engine::script_player>(*engine::input_system::of(rt), std::move(*script), hooks);
+    auto player =
+        std::make_unique<engine::script_player>(*engine::input_system::of(rt), std::move(*script), hooks);
     player_ = rt.add_system(std::move(player));
     return true;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "tests/support/temp_dir.h"
 #include "engine/input/input_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace input_test {
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "tests/support/temp_dir.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_colliders.h"
+#include "tests/support/temp_dir.h"
 
 namespace physics_test {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "tests/support/temp_dir.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "tests/support/temp_dir.h"
 
 namespace render_test {
 

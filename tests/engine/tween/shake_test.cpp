@@ -11,7 +11,7 @@ namespace {
 using engine::vec3;
 
 class TweenShakes : public fixture {
-  protected:
+protected:
     // Offsets from `rest` of every frame until the shake has run `seconds`.
     std::vector<vec3> trace(engine::object* o, vec3 rest, double seconds, vec3 engine::transform::*part) {
         std::vector<vec3> out;

@@ -21,7 +21,7 @@ struct probe : engine::component {
 };
 
 class fixture : public ::testing::Test {
-  protected:
+protected:
     fixture()
         : folder_(std::filesystem::temp_directory_path() / ("mindbend_tween_" + std::to_string(::getpid()))) {
         rt_ = std::make_unique<engine::runtime>(config(folder_, 7));
@@ -52,7 +52,7 @@ class fixture : public ::testing::Test {
         for (int i = 0; i < frames; ++i) rt_->step(dt);
     }
 
-  private:
+private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::runtime> rt_;
     engine::tween_manager* tm_ = nullptr;

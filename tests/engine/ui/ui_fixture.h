@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "tests/support/temp_dir.h"
 #include "engine/input/input_system.h"
 #include "engine/render/draw.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_image.h"
+#include "tests/support/temp_dir.h"
 
 namespace ui_test {
 
