@@ -12,8 +12,9 @@ namespace hud_test {
 namespace fs = std::filesystem;
 
 void hud_fixture::open_level(int level, game_options options) {
+    // Templates the test wrote before stay in place of the game's own.
     fs::copy(MINDBEND_ASSET_DIR, assets.path(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
     mindbend::testing::write_text(data.path() / "meminfo",
                                   "MemTotal: 8048856 kB\nMemAvailable: 4000000 kB\n");
     fs::path remote;

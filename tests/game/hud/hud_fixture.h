@@ -43,7 +43,8 @@ protected:
 
     // Builds the game and opens `level` in the gameplay scene; the scene has not run a frame yet.
     void open_level(int level, game_options options = {});
-    // A level template of the test's own under the copied assets ("Level/<n>").
+    // A level template of the test's own under the copied assets ("Level/<n>"), written before open_level;
+    // it takes the place of the game's level n.
     void write_level(int n, const std::string& json);
     // A plain level whose stage is the base stage, with these hints.
     void write_plain_level(int n, const std::vector<std::string>& hints);

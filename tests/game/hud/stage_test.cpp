@@ -9,7 +9,7 @@ namespace hud_test {
 namespace {
 
 class stage_services : public hud_fixture {
-  protected:
+protected:
     BaseStage& open_stage(const std::string& changed_question = "") {
         write_level(3, R"({"name": "Level_3", "components": [
             {"type": "LvlInfo", "level": 3, "question": "Tap them in order", "changedQuestion": ")" +
