@@ -21,8 +21,9 @@ color mix(color a, color b, float t) {
 
 // A rounded rectangle drawn as nine patches, so that its corners stay round however it is stretched:
 // the corners take the picture's corner squares at their own pixel size, the edges and middle stretch.
-// Each patch has its own corners and overlaps its neighbours by half a pixel across the inner seams (all
-// solid there), so that rasterisers that leave hairline gaps between triangles show no seams.
+// Each patch has its own corners; an opaque one overlaps its neighbours by half a pixel across the inner
+// seams (all solid there), so that rasterisers that leave hairline gaps between triangles show no seams. A
+// translucent one does not overlap, since the overlap would blend twice.
 void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>& out,
                 std::vector<int>& idx) {
     float w = distance(q[0].pos, q[1].pos), h = distance(q[0].pos, q[3].pos);
@@ -31,7 +32,9 @@ void nine_slice(const vertex (&q)[4], float corner_fraction, std::vector<vertex>
     float s[4] = {0, w > 0 ? r / w : 0, w > 0 ? 1 - r / w : 1, 1};
     float t[4] = {0, h > 0 ? r / h : 0, h > 0 ? 1 - r / h : 1, 1};
     float uv[4] = {0, cf, 1 - cf, 1};
-    const float pad_s = w > 0 ? 0.5f / w : 0, pad_t = h > 0 ? 0.5f / h : 0;
+    bool opaque = q[0].tint.a >= 1 && q[1].tint.a >= 1 && q[2].tint.a >= 1 && q[3].tint.a >= 1;
+    const float pad = opaque ? 0.5f : 0.0f;
+    const float pad_s = w > 0 ? pad / w : 0, pad_t = h > 0 ? pad / h : 0;
     auto corner = [&](float a, float b, float u, float v) {
         vec2 top = lerp(q[0].pos, q[1].pos, a), bottom = lerp(q[3].pos, q[2].pos, a);
         color ct = mix(q[0].tint, q[1].tint, a), cb = mix(q[3].tint, q[2].tint, a);
