@@ -197,7 +197,8 @@ void LevelSelection_Manager::StartTutorial() {
     set_active(Tutorial_lvlSel_Canvas, true);
     if (MenuManager* menu = MenuManager::instance.get()) set_active(menu->Tutorial_menu_Canvas, false);
     if (levelSelection_Canves)
-        if (auto* c = levelSelection_Canves->get_component<engine::canvas>()) c->sorting_order = tutorial_sorting_order;
+        if (auto* c = levelSelection_Canves->get_component<engine::canvas>())
+            c->sorting_order = tutorial_sorting_order;
 }
 
 void LevelSelection_Manager::ShowPanel() {
@@ -209,7 +210,8 @@ void LevelSelection_Manager::HidePanel() {
         set_active(levelSelection_Canves, false);
         return;
     }
-    mindbend::pop_out(levelSelection_Panel->transform(), this, [this] { set_active(levelSelection_Canves, false); });
+    mindbend::pop_out(levelSelection_Panel->transform(), this,
+                      [this] { set_active(levelSelection_Canves, false); });
 }
 
 void LevelSelection_Manager::levelSelectionEvent() {

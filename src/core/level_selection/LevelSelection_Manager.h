@@ -23,7 +23,7 @@
 class General_Manager;
 
 class LevelSelection_Manager : public engine::component {
-  public:
+public:
     static constexpr int PageSize = 16;
 
     engine::handle<General_Manager> generalManager;
@@ -63,7 +63,7 @@ class LevelSelection_Manager : public engine::component {
 
     void on_enable() override;
 
-  private:
+private:
     void set_scrollbar();
     void relabel_slots();
     void draw_locked(LevelsUI& slot);

@@ -23,11 +23,13 @@ slot_part part(const char* name, M LevelsUI::*member) {
 }
 
 const std::vector<slot_part>& slot_parts() {
-    static const std::vector<slot_part> parts{
-        part("levelNo", &LevelsUI::levelNo),         part("levelBtn", &LevelsUI::levelBtn),
-        part("levelStatusIcon", &LevelsUI::levelStatusIcon), part("lockSprite", &LevelsUI::lockSprite),
-        part("stars", &LevelsUI::stars),             part("levelNoTxt", &LevelsUI::levelNoTxt),
-        part("btnAnimation", &LevelsUI::btnAnimation)};
+    static const std::vector<slot_part> parts{part("levelNo", &LevelsUI::levelNo),
+                                              part("levelBtn", &LevelsUI::levelBtn),
+                                              part("levelStatusIcon", &LevelsUI::levelStatusIcon),
+                                              part("lockSprite", &LevelsUI::lockSprite),
+                                              part("stars", &LevelsUI::stars),
+                                              part("levelNoTxt", &LevelsUI::levelNoTxt),
+                                              part("btnAnimation", &LevelsUI::btnAnimation)};
     return parts;
 }
 

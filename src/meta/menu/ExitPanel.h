@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 
 class ExitPanel : public engine::component {
-  public:
+public:
     engine::handle<engine::object> exitPanel;
     engine::vec3 overScale{1.25f, 1.15f, 1.15f};
 

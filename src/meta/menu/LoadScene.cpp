@@ -13,13 +13,14 @@ void LoadScene::on_enable() {
     if (tween) tween->kill();
     auto* tweens = engine::tween_manager::of(rt());
     if (!tweens) {
-        rt().log().warn("LoadScene: no tween manager; loading scene " + std::to_string(sceneIndex) + " at once");
+        rt().log().warn("LoadScene: no tween manager; loading scene " + std::to_string(sceneIndex) +
+                        " at once");
         LoadScenes();
         return;
     }
-    tween = &tweens->to(this, &LoadScene::loadingTween, 1.0f, FillSeconds)
-                 .unscaled()
-                 .on_step(this, [this] { filled_a_step(); });
+    tween = &tweens->to(this, &LoadScene::loadingTween, 1.0f, FillSeconds).unscaled().on_step(this, [this] {
+        filled_a_step();
+    });
 }
 
 void LoadScene::on_disable() {

@@ -12,7 +12,7 @@
 #include "engine/ui/ui_image.h"
 
 class LoadScene : public engine::component {
-  public:
+public:
     static constexpr float FillSeconds = 3.0f;
     static constexpr float LoadAt = 0.98f;
     static constexpr double LoadDelaySeconds = 1.0;
@@ -29,7 +29,7 @@ class LoadScene : public engine::component {
     void on_enable() override;
     void on_disable() override;
 
-  private:
+private:
     void filled_a_step();
     engine::routine load_after_delay();
 };

@@ -51,7 +51,8 @@ engine::object* inner_panel(engine::object& canvas) {
 void MenuManager::on_enable() {
     instance = this;
     engine::preferences& prefs = rt().prefs();
-    if (!prefs.has_key(mindbend::pref::LevelSelection_Manager)) prefs.set_int(mindbend::pref::LevelSelection_Manager, 0);
+    if (!prefs.has_key(mindbend::pref::LevelSelection_Manager))
+        prefs.set_int(mindbend::pref::LevelSelection_Manager, 0);
     UpdateCoins();
     if (!tutorial_handed_over()) StartTutorial();
     if (SaveData* data = mindbend::save_data()) {
@@ -145,7 +146,8 @@ void MenuManager::HideNotification() {
 
 // ---- panels ----
 
-engine::object* MenuManager::panel(engine::handle<engine::object>& slot, const char* resource, bool with_camera) {
+engine::object* MenuManager::panel(engine::handle<engine::object>& slot, const char* resource,
+                                   bool with_camera) {
     if (!slot) {
         std::string error;
         engine::object* made = rt().instantiate(resource, nullptr, &error);
@@ -161,7 +163,8 @@ engine::object* MenuManager::panel(engine::handle<engine::object>& slot, const c
     // Opened again while its pop-out still runs: it pops in instead of closing.
     if (slot->active_self())
         if (engine::object* inner = inner_panel(*slot))
-            if (auto* tweens = engine::tween_manager::of(rt()); tweens && tweens->is_tweening(inner->transform()))
+            if (auto* tweens = engine::tween_manager::of(rt());
+                tweens && tweens->is_tweening(inner->transform()))
                 mindbend::pop_in(inner->transform(), overScale);
     return slot.get();
 }
@@ -339,7 +342,8 @@ void MenuManager::WatchAdForReward() {
 
 void MenuManager::GiveReward() {
     AddCoins(watch_ad_coins);
-    ShowNotificationPanal("You Have Earned COINS : <color=#1F79D4>" + std::to_string(watch_ad_coins), "congrats");
+    ShowNotificationPanal("You Have Earned COINS : <color=#1F79D4>" + std::to_string(watch_ad_coins),
+                          "congrats");
 }
 
 // ---- links and share ----
@@ -383,11 +387,13 @@ void MenuManager::CheckDRStatus() {
     engine::ui_image* icon = available ? reward.get() : adicon.get();
     if (!icon) return;
     tweens
-        ->shake_position(icon->transform(), shake_seconds, shake_strength, shake_vibrato, shake_randomness, false,
-                         true)
+        ->shake_position(icon->transform(), shake_seconds, shake_strength, shake_vibrato, shake_randomness,
+                         false, true)
         .loops(-1, engine::loop_type::restart)
         .ease(engine::ease::Linear);
-    tweens->shake_rotation(icon->transform(), shake_seconds, shake_strength, shake_vibrato, shake_randomness, true)
+    tweens
+        ->shake_rotation(icon->transform(), shake_seconds, shake_strength, shake_vibrato, shake_randomness,
+                         true)
         .loops(-1, engine::loop_type::restart)
         .ease(engine::ease::Linear);
 }

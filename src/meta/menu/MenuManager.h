@@ -18,7 +18,7 @@
 #include "engine/ui/ui_text.h"
 
 class MenuManager : public engine::component {
-  public:
+public:
     static engine::handle<MenuManager> instance;
     // Reminder notifications were set up in this run (a new run starts without).
     static bool sendNotifications;
@@ -115,7 +115,7 @@ class MenuManager : public engine::component {
     void update() override;
     void on_application_focus(bool focused) override;
 
-  private:
+private:
     enum class stacking { push_if_absent, push_always, none };
     // Creates the panel on first use (with the world camera when asked) and keeps it in `slot`.
     engine::object* panel(engine::handle<engine::object>& slot, const char* resource, bool with_camera);

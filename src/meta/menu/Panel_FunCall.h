@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 
 class Panel_FunCall : public engine::component {
-  public:
+public:
     static constexpr double BackDelaySeconds = 0.3;
 
     void ButtonClickSfx();
@@ -25,6 +25,6 @@ class Panel_FunCall : public engine::component {
     void NextLevel();
     void GPResume();
 
-  private:
+private:
     engine::routine back_after_delay();
 };

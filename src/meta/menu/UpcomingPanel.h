@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 
 class UpcomingPanel : public engine::component {
-  public:
+public:
     engine::handle<engine::object> panel;
     engine::vec3 overScale{1.25f, 1.15f, 1.15f};
 

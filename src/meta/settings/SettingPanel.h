@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 
 class SettingPanel : public engine::component {
-  public:
+public:
     static constexpr float On = 0.0f;
     static constexpr float Off = -80.0f;
 
@@ -36,7 +36,7 @@ class SettingPanel : public engine::component {
     // Leaving by Back without the close button gives the menu's top bar back all the same.
     void on_disable() override;
 
-  private:
+private:
     // Flips one switch between on and off; any other stored level stays as it is.
     void flip(const char* key, float& value, const char* on_event, const char* off_event);
     bool in_main_menu() const;

@@ -10,7 +10,7 @@
 #include "engine/ui/ui_image.h"
 
 class Splash : public engine::component {
-  public:
+public:
     static constexpr int MainMenuScene = 1;
     static constexpr float BarSeconds = 12;
 
@@ -29,7 +29,7 @@ class Splash : public engine::component {
     void on_enable() override;
     void start() override;
 
-  private:
+private:
     engine::routine launch();
     void fill_bar(float seconds);
     int launch_rule() const;

@@ -8,7 +8,7 @@ namespace menu_test {
 namespace {
 
 class MenuBackStack : public menu_fixture {
-  protected:
+protected:
     std::size_t depth() { return menu().temp.size(); }
     engine::object* top() { return menu().temp.back().get(); }
     void back() {
@@ -26,7 +26,8 @@ struct opening {
 
 TEST_F(MenuBackStack, PanelsArePushedOnceOrEveryTimeTheyOpen) {
     const std::vector<opening> cases{
-        {"Goto_LevelSelection", &MenuManager::Goto_LevelSelection, &MenuManager::levelSelection_Canvas, false},
+        {"Goto_LevelSelection", &MenuManager::Goto_LevelSelection, &MenuManager::levelSelection_Canvas,
+         false},
         {"GotoShopCanvas", &MenuManager::GotoShopCanvas, &MenuManager::Shop_Canvas, false},
         {"GetCoinsCanvas", &MenuManager::GetCoinsCanvas, &MenuManager::GetCoins_Canvas, true},
         {"Goto_DailyReward", &MenuManager::Goto_DailyReward, &MenuManager::dailyReward_Canvas, false},

@@ -57,7 +57,8 @@ TEST_F(MenuFlow, PausePanelButtonsCallTheGameplayScreenAndSendTheirEvents) {
     open_menu(o);
     std::string error;
     ASSERT_TRUE(rt().load_scene_now(2, &error)) << error;
-    ASSERT_TRUE(run_until([&] { return GameManager::Instance && GameManager::Instance->current_Level_Object; }, 3));
+    ASSERT_TRUE(
+        run_until([&] { return GameManager::Instance && GameManager::Instance->current_Level_Object; }, 3));
     const std::string level_text =
         GameManager::Instance->current_Level_Object->game_object().name + " (LvlInfo)";
 
@@ -78,6 +79,25 @@ TEST_F(MenuFlow, PausePanelButtonsCallTheGameplayScreenAndSendTheirEvents) {
     tap("Paused_Canvas/Panel/Restart");
     EXPECT_TRUE(has_event("PP_Restart"));
     EXPECT_TRUE(has_event("LevelRestart_1"));
+}
+
+TEST_F(MenuFlow, TheCoinShopStandInOverALevelHandsPlayBack) {
+    open_menu();
+    std::string error;
+    ASSERT_TRUE(rt().load_scene_now(2, &error)) << error;
+    ASSERT_TRUE(run_until([&] { return GP_UI_Manager::Instance && GameManager::Instance; }, 3));
+    run(0.5);
+    GP_UI_Manager::Instance->GotoShopCanvas();
+    run(0.6);
+    ASSERT_TRUE(active("Shop_Canvas"));
+    EXPECT_TRUE(GameManager::Instance->IsGamePlayHalted);
+    EXPECT_EQ(rt().prefs().get_int("GPShow"), 1);
+
+    tap("Shop_Canvas/Panel/Back");
+    EXPECT_FALSE(GameManager::Instance->IsGamePlayHalted) << "the level stayed halted behind the shop";
+    EXPECT_EQ(rt().prefs().get_int("GPShow"), 0);
+    run(0.4);
+    EXPECT_FALSE(active("Shop_Canvas"));
 }
 
 }  // namespace

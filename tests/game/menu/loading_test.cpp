@@ -10,7 +10,7 @@ namespace menu_test {
 namespace {
 
 class LoadingCanvas : public menu_fixture {
-  protected:
+protected:
     LoadScene& loading() { return *menu().loading_Canvas->get_component<LoadScene>(); }
     float fill() { return loading().FillBar->fill_amount; }
 };

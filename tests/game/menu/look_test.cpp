@@ -10,7 +10,7 @@ namespace menu_test {
 namespace {
 
 class MenuLook : public menu_fixture {
-  protected:
+protected:
     std::filesystem::path picture(const std::string& name) {
         const char* dir = std::getenv("MINDBEND_LOOK_DIR");
         return (dir && *dir ? std::filesystem::path(dir) : data.path()) / (name + ".png");

@@ -30,8 +30,10 @@ std::function<void(SaveData&)> progress_of(int unlocked, int total, std::functio
 
 void menu_fixture::launch(launch_options o) {
     if (!assets_copied_) {
-        fs::copy(MINDBEND_ASSET_DIR, assets.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        mindbend::testing::write_text(data.path() / "meminfo", "MemTotal: 8048856 kB\nMemAvailable: 4000000 kB\n");
+        fs::copy(MINDBEND_ASSET_DIR, assets.path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        mindbend::testing::write_text(data.path() / "meminfo",
+                                      "MemTotal: 8048856 kB\nMemAvailable: 4000000 kB\n");
         assets_copied_ = true;
     }
     // A new process: the once-per-run flags start cleared.
@@ -59,7 +61,8 @@ void menu_fixture::launch(launch_options o) {
     r.add_system(std::make_unique<engine::ui_event_router>());
     engine::tween_manager::install(r);
     r.add_system(std::make_unique<engine::audio_system>(
-        r, engine::audio_options{.mode = engine::audio_options::output::silent, .asset_roots = {MINDBEND_GENERATED_DIR}}));
+        r, engine::audio_options{.mode = engine::audio_options::output::silent,
+                                 .asset_roots = {MINDBEND_GENERATED_DIR}}));
     std::string error;
     auto rs = engine::render_system::create(r, {}, &error);
     ASSERT_TRUE(rs) << error;
@@ -145,8 +148,8 @@ int menu_fixture::count_event(const std::string& name) const {
 }
 
 int menu_fixture::count_logged(const std::string& part) const {
-    return static_cast<int>(
-        std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; }));
 }
 
 }  // namespace menu_test

@@ -35,7 +35,7 @@ struct launch_options {
 std::function<void(SaveData&)> progress_of(int unlocked, int total, std::function<int(int)> stars = nullptr);
 
 class menu_fixture : public mindbend::testing::game_fixture {
-  protected:
+protected:
     static constexpr double dt = 0.02;
 
     // A new run of the game over this test's data folder: the splash scene is loaded and has not run.
@@ -66,7 +66,7 @@ class menu_fixture : public mindbend::testing::game_fixture {
     engine::render_system* render = nullptr;
     engine::platform* platform = nullptr;
 
-  private:
+private:
     bool assets_copied_ = false;
 };
 

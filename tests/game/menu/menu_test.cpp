@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class MainMenu : public menu_fixture {
-  protected:
+protected:
     std::string popup_message() { return menu().notificationTxt->text; }
     std::string popup_title() { return menu().notificationTxt_Title->text; }
     bool popup_open() { return menu().notification_Canvas->active_self(); }
@@ -37,7 +37,8 @@ TEST_F(MainMenu, StartShowsTheCoinsAndStampsRewardTimesThatAreDue) {
     EXPECT_EQ(menu().totalCoins_text->text, "345");
     EXPECT_EQ(save().DR_LastClaimTime.substr(0, 16), now.substr(0, 16));
     EXPECT_EQ(save().NextDR_LastClaimTime, save().DR_LastClaimTime);
-    EXPECT_EQ(save().TR_LastClaimTime, "2026-03-09T08:00:00.0000000+01:00") << "a gift not yet due keeps its time";
+    EXPECT_EQ(save().TR_LastClaimTime, "2026-03-09T08:00:00.0000000+01:00")
+        << "a gift not yet due keeps its time";
     EXPECT_TRUE(rt().prefs().has_key("LevelSelection_Manager"));
     EXPECT_EQ(rt().prefs().get_int("LevelSelection_Manager", -1), 0);
     EXPECT_TRUE(has_event("Main_Menu"));
@@ -127,8 +128,8 @@ TEST_F(MainMenu, LinksOpenInTheBrowserAndShareCopiesTheMessage) {
     EXPECT_EQ(platform->last_url(), menu().rateUs_Link);
 
     tap("Menu_Canvas/Safe/Bottom/Share");
-    EXPECT_EQ(platform->last_share(),
-              std::string("Download Tilequest. Get for Free. \nCheers\n\n") + mindbend::links::other_game_store);
+    EXPECT_EQ(platform->last_share(), std::string("Download Tilequest. Get for Free. \nCheers\n\n") +
+                                          mindbend::links::other_game_store);
     ASSERT_NE(platform->current_toast(), nullptr);
     EXPECT_THAT(platform->current_toast()->text, HasSubstr("clipboard"));
     EXPECT_TRUE(logged("share \"Download Tilequest\""));
@@ -221,7 +222,8 @@ TEST_F(MainMenu, TheBadgeAndItsShakeFollowTheDailyReward) {
 
     save().DR_RewardCollected = -1;
     menu().CheckDRStatus();
-    EXPECT_TRUE(menu().dailyReward_alert->active_self()) << "a restarted cycle shows the badge whatever the time";
+    EXPECT_TRUE(menu().dailyReward_alert->active_self())
+        << "a restarted cycle shows the badge whatever the time";
     EXPECT_TRUE(tweens->is_tweening(menu().reward->transform()));
     EXPECT_FALSE(tweens->is_tweening(menu().adicon->transform()));
     run(12);

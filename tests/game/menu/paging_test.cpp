@@ -17,7 +17,7 @@ void PrintTo(look l, std::ostream* os) {
 }
 
 class LevelSelectionPaging : public menu_fixture {
-  protected:
+protected:
     // Opens the menu over this progress and opens the level selection (a later launch: no tutorial).
     void open_selection(std::function<void(SaveData&)> progress) {
         launch_options o;
@@ -56,7 +56,10 @@ class LevelSelectionPaging : public menu_fixture {
         std::string out;
         for (auto& star : ls().levelsUIElements[static_cast<std::size_t>(j)].stars) {
             const engine::color c = star->color;
-            out += c == ls().goldenStar.color ? 'g' : c == ls().darkStar.color ? 'd' : c == ls().grayStar.color ? 'x' : '?';
+            out += c == ls().goldenStar.color ? 'g'
+                   : c == ls().darkStar.color ? 'd'
+                   : c == ls().grayStar.color ? 'x'
+                                              : '?';
         }
         return out;
     }
@@ -115,7 +118,8 @@ TEST_F(LevelSelectionPaging, PageArrowsScrollbarAndSlotsFollowTheProgress) {
         EXPECT_FLOAT_EQ(ls()._scrollbar->value, static_cast<float>(c.scrollbar));
         EXPECT_EQ(ls().leftBtn->interactable, c.left);
         EXPECT_EQ(ls().righttBtn->interactable, c.right);
-        for (int j = 0; j < 16; ++j) EXPECT_EQ(ls().levelsUIElements[static_cast<std::size_t>(j)].levelNo, c.cnt + j + 1);
+        for (int j = 0; j < 16; ++j)
+            EXPECT_EQ(ls().levelsUIElements[static_cast<std::size_t>(j)].levelNo, c.cnt + j + 1);
         EXPECT_EQ(page_looks(), expected_page(c.open, c.to_play));
     }
 }

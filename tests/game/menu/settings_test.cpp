@@ -10,7 +10,7 @@ namespace menu_test {
 namespace {
 
 class Settings : public menu_fixture {
-  protected:
+protected:
     void open_settings() {
         tap("Top_Canvas/Safe/Bar/Settings");
         run(0.6);
@@ -19,7 +19,8 @@ class Settings : public menu_fixture {
     SettingPanel& panel() { return *menu().settings_Canvas->get_component<SettingPanel>(); }
     float mixer_db(const char* group) { return engine::audio_system::of(rt())->mixer().group_db(group); }
     // "on" or "off" as the switch shows it; "both" or "none" when its looks disagree.
-    static std::string shown(const engine::handle<engine::object>& on, const engine::handle<engine::object>& off) {
+    static std::string shown(const engine::handle<engine::object>& on,
+                             const engine::handle<engine::object>& off) {
         const bool a = on->active_self(), b = off->active_self();
         return a && !b ? "on" : b && !a ? "off" : a ? "both" : "none";
     }

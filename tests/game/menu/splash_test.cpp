@@ -1,9 +1,10 @@
 // The splash: the launch-ad rule by the remote value and the launch count, and the launch itself — bar,
 // events, when the main menu loads and whether the launch interstitial covers it.
+#include "src/services/splash/Splash.h"
+
 #include <gmock/gmock.h>
 
 #include "src/services/analytics/Analytics_Manager.h"
-#include "src/services/splash/Splash.h"
 #include "src/services/splash/launch_rule.h"
 #include "tests/game/menu/menu_fixture.h"
 
@@ -17,8 +18,8 @@ struct rule_case {
 
 TEST(LaunchRule, AdByTheRemoteRuleAndTheLaunchCount) {
     const std::vector<rule_case> cases{
-        {0, 1, false}, {0, 9, false},  {1, 1, true},  {1, 4, true},   {2, 1, false},
-        {2, 2, true},  {2, 30, true},  {1, 0, false}, {3, 2, false}, {-1, 2, false}, {100, 5, false},
+        {0, 1, false}, {0, 9, false}, {1, 1, true},  {1, 4, true},   {2, 1, false},   {2, 2, true},
+        {2, 30, true}, {1, 0, false}, {3, 2, false}, {-1, 2, false}, {100, 5, false},
     };
     for (const auto& c : cases) {
         const mindbend::launch_plan p = mindbend::plan_launch(c.rule, c.launches);
@@ -28,7 +29,7 @@ TEST(LaunchRule, AdByTheRemoteRuleAndTheLaunchCount) {
 }
 
 class SplashLaunch : public menu_fixture {
-  protected:
+protected:
     // Runs the splash until the main menu is loaded; the game time at which it loaded.
     double time_to_menu() {
         const double start = rt().time().time;
@@ -55,7 +56,8 @@ TEST_F(SplashLaunch, WithoutTheLaunchAdTheMenuLoadsAfterAboutSevenSeconds) {
     const auto all = events();
     auto loading = std::find(all.begin(), all.end(), "Loading_Game");
     ASSERT_NE(loading, all.end());
-    EXPECT_NE(std::find(loading, all.end(), "Main_Menu"), all.end()) << "\"Main_Menu\" comes after \"Loading_Game\"";
+    EXPECT_NE(std::find(loading, all.end(), "Main_Menu"), all.end())
+        << "\"Main_Menu\" comes after \"Loading_Game\"";
 }
 
 struct launch_case {
