@@ -2,6 +2,7 @@
 //
 // A graphic draws inside its object's rectangle when its canvas draws. `color` is its own colour; the
 // state tint is set by a selectable (button, toggle) that uses the graphic to show pressed or disabled.
+// Its alpha is the colour's, so animators and fades can reach it like a sprite's.
 #pragma once
 
 #include "engine/core/component.h"
@@ -20,10 +21,13 @@ struct ui_emit_context {
     long sequence = 0;      // items emitted so far by the canvas
 };
 
-class ui_graphic : public component {
+class ui_graphic : public component, public has_alpha {
 public:
     engine::color color = engine::color::white();
     bool raycast_target = true;
+
+    float alpha() const override { return color.a; }
+    void set_alpha(float a) override { color.a = a; }
 
     void set_state_tint(engine::color tint) { state_tint_ = tint; }
     engine::color state_tint() const { return state_tint_; }

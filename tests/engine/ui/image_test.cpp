@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/ui/ui_fill.h"
 #include "engine/ui/ui_text.h"
@@ -163,6 +164,24 @@ TEST_F(UiImage, TextDrawsItsRunsAtScreenSize) {
     EXPECT_EQ(items[1].vertices[0].pos, (vec2{110, 50}));
     EXPECT_EQ(items[1].vertices[2].pos, (vec2{140, 70}));
     EXPECT_FALSE(t->raycast_target);
+}
+
+// An animator's alpha track reaches a UI image (a canvas that fades in), not only world sprites.
+TEST_F(UiImage, AnimatorAlphaTrackFadesAnImage) {
+    std::ofstream(assets.path() / "Fade.json") << R"({"name": "Canvas", "components": [
+        {"type": "canvas"}, {"type": "rect_transform"}],
+      "children": [{"name": "Panel", "components": [
+        {"type": "rect_transform"}, {"type": "ui_image", "color": "#FFFFFF00"},
+        {"type": "animator", "states": [{"name": "In", "length": 0.5,
+          "tracks": [{"property": "alpha", "keys": [[0, 0], [0.5, 1]]}]}]}]}]})";
+    std::string error;
+    engine::object* root = rt->instantiate("Fade", nullptr, &error);
+    ASSERT_NE(root, nullptr) << error;
+    auto* img = root->child("Panel")->get_component<engine::ui_image>();
+    for (int i = 0; i < 15; ++i) frame();
+    EXPECT_NEAR(img->color.a, 0.5f, 0.05f);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FLOAT_EQ(img->color.a, 1.0f);
 }
 
 }  // namespace
