@@ -18,21 +18,21 @@ std::uint64_t read_le(std::string_view b, std::size_t at, int bytes) {
 
 std::optional<audio_clip::format> probe_wav(std::string_view bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buffer, &length)) {
         if (error) *error = std::string("damaged WAV file: ") + SDL_GetError();
         return std::nullopt;
     }
     SDL_FreeWAV(buffer);
-    const int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq <= 0 || frame_bytes <= 0) {
+    const int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (wav.freq <= 0 || frame_bytes <= 0) {
         if (error) *error = "damaged WAV file: no sample format";
         return std::nullopt;
     }
-    return audio_clip::format{static_cast<double>(length / static_cast<Uint32>(frame_bytes)) / spec.freq,
-                              spec.freq, spec.channels};
+    return audio_clip::format{static_cast<double>(length / static_cast<Uint32>(frame_bytes)) / wav.freq,
+                              wav.freq, wav.channels};
 }
 
 // Walks the Ogg pages: the first packet names the codec (Vorbis or Opus) and its rate, the last page's

@@ -18,25 +18,9 @@ void SmoothDragInput::update() {
     if (mindbend::drag::gameplay_halted()) return;
     engine::input_system* in = engine::input_system::of(rt());
     if (!in) return;
-    // A finger that lifted while input was halted no longer owns the object.
-    if (isDragging && !in->find_touch(associatedTouchId)) touch_ended();
-    const std::vector<engine::touch> touches = in->touches();
-    for (const engine::touch& t : touches) {
-        switch (t.phase) {
-            case engine::touch_phase::ended:
-            case engine::touch_phase::cancelled:
-                if (t.finger_id == associatedTouchId) touch_ended();
-                break;
-            case engine::touch_phase::began:
-                touch_began(t);
-                break;
-            case engine::touch_phase::moved:
-                touch_moved(t);
-                break;
-            case engine::touch_phase::stationary:
-                break;
-        }
-    }
+    mindbend::drag::route_touches(
+        *in, associatedTouchId, isDragging, [this](const engine::touch& t) { touch_began(t); },
+        [this](const engine::touch& t) { touch_moved(t); }, [this] { touch_ended(); });
     if (returnStartPos && !isDragging) {
         const engine::vec3 p = transform().position();
         const float k = std::clamp(static_cast<float>(rt().time().delta) * moveSpeed, 0.0f, 1.0f);

@@ -47,4 +47,28 @@ engine::vec3 move_towards(engine::vec3 from, engine::vec3 to, float max_step) {
     return from + d * (max_step / length);
 }
 
+void route_touches(const engine::input_system& in, const int& owner, bool dragging,
+                   const std::function<void(const engine::touch&)>& began,
+                   const std::function<void(const engine::touch&)>& moved,
+                   const std::function<void()>& ended) {
+    if (dragging && !in.find_touch(owner)) ended();
+    const std::vector<engine::touch> touches = in.touches();
+    for (const engine::touch& t : touches) {
+        switch (t.phase) {
+            case engine::touch_phase::ended:
+            case engine::touch_phase::cancelled:
+                if (t.finger_id == owner) ended();
+                break;
+            case engine::touch_phase::began:
+                began(t);
+                break;
+            case engine::touch_phase::moved:
+                moved(t);
+                break;
+            case engine::touch_phase::stationary:
+                break;
+        }
+    }
+}
+
 }  // namespace mindbend::drag

@@ -2,13 +2,16 @@
 // which touch may grab which world object.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/math.h"
 
 namespace engine {
+class input_system;
 class object;
 class runtime;
+struct touch;
 }  // namespace engine
 
 namespace mindbend::drag {
@@ -31,5 +34,13 @@ bool finger_on_ui(engine::runtime& rt, int finger);
 
 // Moves `from` toward `to` by at most `max_step` (reaching `to` when it is closer than that).
 engine::vec3 move_towards(engine::vec3 from, engine::vec3 to, float max_step);
+
+// Hands this frame's touches to a drag that follows one finger: ended or cancelled touches of `owner`,
+// every began and moved touch. A finger that lifted while input was halted releases the object first.
+// `owner` is read afresh for every touch, since a began touch may take the object.
+void route_touches(const engine::input_system& in, const int& owner, bool dragging,
+                   const std::function<void(const engine::touch&)>& began,
+                   const std::function<void(const engine::touch&)>& moved,
+                   const std::function<void()>& ended);
 
 }  // namespace mindbend::drag

@@ -33,16 +33,16 @@ struct samples {
 
 samples read_s16(const std::filesystem::path& file) {
     samples s;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) {
         ADD_FAILURE() << file << ": " << SDL_GetError();
         return s;
     }
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << file;
-    s.channels = spec.channels;
-    s.rate = spec.freq;
+    EXPECT_EQ(wav.format, AUDIO_S16LSB) << file;
+    s.channels = wav.channels;
+    s.rate = wav.freq;
     const auto* p = reinterpret_cast<const std::int16_t*>(buf);
     for (Uint32 i = 0; i < len / 2; ++i) s.data.push_back(p[i] / 32768.0f);
     SDL_FreeWAV(buf);
