@@ -1,6 +1,7 @@
 // The content validator: every scene, canvas, prefab and level template under assets/ loads without an
 // error or a warning, every level describes itself fully (its LvlInfo, hints, lines and a stage), every
 // level comes with its two playthrough scripts, and every level starts in the gameplay scene cleanly.
+#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path assets = MINDBEND_ASSET_DIR;
-const fs::path playthroughs = fs::path(MINDBEND_TEST_DATA).parent_path() / "levels";
+const fs::path assets = test_support::asset_dir();
+const fs::path playthroughs = test_support::test_data_dir().parent_path() / "levels";
 
 // Levels that show no question banner, each with the reason the picture needs none.
 const std::map<int, std::string> levels_without_question = {};

@@ -1,3 +1,4 @@
+#include "tests/support/source_paths.h"
 #include "tests/levels/level_fixture.h"
 
 #include "engine/physics/rigid_body.h"
@@ -15,7 +16,7 @@ namespace levels_test {
 
 void level_fixture::open(int level) {
     engine::runtime_config cfg;
-    cfg.asset_root = MINDBEND_ASSET_DIR;
+    cfg.asset_root = test_support::asset_dir();
     cfg.data_folder = data_.path();
     cfg.seed = 1;
     cfg.quiet_log = true;

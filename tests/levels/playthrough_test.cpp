@@ -1,6 +1,7 @@
 // Level playthroughs: every tests/levels/N.solve must end at the complete panel and every N.fail at the
 // failed panel, each played headless through the real app path from a fresh data folder. The scripts'
 // own `expect` lines decide; a script that stops on a failed expectation or a missing target fails here.
+#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ struct playthrough {
 };
 
 fs::path levels_folder() {
-    return fs::path(MINDBEND_TEST_DATA).parent_path() / "levels";
+    return test_support::test_data_dir().parent_path() / "levels";
 }
 
 std::vector<playthrough> every_script() {
@@ -50,7 +51,7 @@ TEST_P(level_playthrough, ends_at_the_expected_panel) {
     opts.level = GetParam().level;
     opts.script = GetParam().script.string();
     opts.data_dir = data.path().string();
-    opts.asset_dir = MINDBEND_ASSET_DIR;
+    opts.asset_dir = test_support::asset_dir();
     opts.seed = 1;
     EXPECT_EQ(mindbend::run_game(opts), 0)
         << GetParam().script.filename().string() << " (its reason is printed above)";

@@ -1,6 +1,7 @@
 // The sound set the build synthesises: every clip the game names is there, loads through the generated
 // asset root, is audible without clipping, effects start at once and fade out, and the music loops join
 // without a seam.
+#include "tests/support/source_paths.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ const expected_sound sound_set[] = {
 
 TEST(SoundSet, EveryClipLoadsFromTheGeneratedRoot) {
     audio_test::audio_world w(
-        {.mode = engine::audio_options::output::silent, .asset_roots = {MINDBEND_GENERATED_DIR}});
+        {.mode = engine::audio_options::output::silent, .asset_roots = {test_support::generated_dir()}});
     for (const auto& e : sound_set) {
         std::string error;
         auto clip = w.audio().load_clip(e.path, &error);
@@ -80,7 +81,7 @@ TEST(SoundSet, ClipsAreAudibleCleanAndDistinct) {
     std::set<std::size_t> fingerprints;
     for (const auto& e : sound_set) {
         SCOPED_TRACE(e.path);
-        samples s = read_s16(std::filesystem::path(MINDBEND_GENERATED_DIR) / (std::string(e.path) + ".wav"));
+        samples s = read_s16(test_support::generated_dir() / (std::string(e.path) + ".wav"));
         ASSERT_GT(s.frames(), 0);
         const long ms = s.rate / 1000;
 

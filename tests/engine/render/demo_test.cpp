@@ -1,5 +1,6 @@
 // The demo scene from the asset folder, headless (a screenshot) and in a window (the dummy video driver
 // under CTest; a real one when run by hand under a display), and the window's event handling.
+#include "tests/support/source_paths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <stdlib.h>
@@ -26,7 +27,7 @@ class demo_test : public ::testing::Test {
 public:
     demo_test() {
         engine::runtime_config cfg;
-        cfg.asset_root = MINDBEND_ASSET_DIR;
+        cfg.asset_root = test_support::asset_dir();
         cfg.data_folder = data_.path();
         cfg.scenes = {"Scenes/Demo"};
         cfg.seed = 3;

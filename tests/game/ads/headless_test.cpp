@@ -2,6 +2,7 @@
 // the input script scripts/rewarded_break.txt played as a player would, tapping a "watch for coins"
 // button, watching the rewarded test ad to its end and taking screenshots of the overlay, the ad on
 // screen and the paid result (kept in ads_screenshots/ beside the test binary).
+#include "tests/support/source_paths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
@@ -64,7 +65,7 @@ class AdsHeadless : public ::testing::Test {
 protected:
     AdsHeadless() {
         runtime_config cfg;
-        cfg.asset_root = MINDBEND_ASSET_DIR;
+        cfg.asset_root = test_support::asset_dir();
         cfg.data_folder = data_.path();
         cfg.seed = 11;
         cfg.quiet_log = true;
@@ -149,7 +150,7 @@ TEST_F(AdsHeadless, RewardedBreakScriptWatchesTheTestAdThroughAndPays) {
     ASSERT_TRUE(manager->get_component<AdNetwork_Controller>()->Is_Rew_Avail());
 
     auto script =
-        load_script(fs::path(MINDBEND_ASSET_DIR) / "../tests/game/ads/scripts/rewarded_break.txt", &error);
+        load_script(test_support::asset_dir() / "../tests/game/ads/scripts/rewarded_break.txt", &error);
     ASSERT_TRUE(script) << error;
     fs::create_directories(shot_folder());
     script_hooks hooks;

@@ -1,3 +1,4 @@
+#include "tests/support/source_paths.h"
 #include "tests/game/hud/hud_fixture.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 void hud_fixture::open_level(int level, game_options options) {
     // Templates the test wrote before stay in place of the game's own.
-    fs::copy(MINDBEND_ASSET_DIR, assets.path(),
+    fs::copy(test_support::asset_dir(), assets.path(),
              fs::copy_options::recursive | fs::copy_options::skip_existing);
     mindbend::testing::write_text(data.path() / "meminfo",
                                   "MemTotal: 8048856 kB\nMemAvailable: 4000000 kB\n");

@@ -1,6 +1,7 @@
 // Whole attempts played headless through the real app path (--level 1 --script FILE --fixed-dt 0.02),
 // each from a fresh data folder, then judged by what the game left on disk: the progress file and the
 // analytics events.
+#include "tests/support/source_paths.h"
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ using nlohmann::json;
 constexpr int starting_coins = 100;
 
 fs::path flow(const std::string& name) {
-    return fs::path(MINDBEND_TEST_DATA).parent_path() / "game" / "hud" / "flows" / (name + ".script");
+    return test_support::test_data_dir().parent_path() / "game" / "hud" / "flows" / (name + ".script");
 }
 
 class script_flows : public ::testing::Test {
@@ -34,7 +35,7 @@ protected:
         opts.level = 1;
         opts.script = flow(name).string();
         opts.data_dir = dir().string();
-        opts.asset_dir = MINDBEND_ASSET_DIR;
+        opts.asset_dir = test_support::asset_dir();
         opts.seed = 1;
         return mindbend::run_game(opts);
     }

@@ -4,6 +4,7 @@
 // physics step long (0.02 s), so every frame runs exactly one fixed step.
 #pragma once
 
+#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +29,7 @@ protected:
 
     void SetUp() override {
         std::filesystem::copy(
-            std::filesystem::path(MINDBEND_ASSET_DIR) / "Prefabs", assets.path() / "Prefabs",
+            test_support::asset_dir() / "Prefabs", assets.path() / "Prefabs",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         engine::runtime& r = start_runtime();
         mindbend::register_engine_types(r.types());
@@ -38,7 +39,7 @@ protected:
         engine::tween_manager::install(r);
         r.add_system(std::make_unique<engine::audio_system>(
             r, engine::audio_options{.mode = engine::audio_options::output::silent,
-                                     .asset_roots = {MINDBEND_GENERATED_DIR}}));
+                                     .asset_roots = {test_support::generated_dir()}}));
 
         engine::object* cam = r.create_object("Main Camera");
         cam->tag = "MainCamera";

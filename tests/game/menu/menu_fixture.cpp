@@ -1,3 +1,4 @@
+#include "tests/support/source_paths.h"
 #include "tests/game/menu/menu_fixture.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::function<void(SaveData&)> progress_of(int unlocked, int total, std::functio
 
 void menu_fixture::launch(launch_options o) {
     if (!assets_copied_) {
-        fs::copy(MINDBEND_ASSET_DIR, assets.path(),
+        fs::copy(test_support::asset_dir(), assets.path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         mindbend::testing::write_text(data.path() / "meminfo",
                                       "MemTotal: 8048856 kB\nMemAvailable: 4000000 kB\n");
@@ -62,7 +63,7 @@ void menu_fixture::launch(launch_options o) {
     engine::tween_manager::install(r);
     r.add_system(std::make_unique<engine::audio_system>(
         r, engine::audio_options{.mode = engine::audio_options::output::silent,
-                                 .asset_roots = {MINDBEND_GENERATED_DIR}}));
+                                 .asset_roots = {test_support::generated_dir()}}));
     std::string error;
     auto rs = engine::render_system::create(r, {}, &error);
     ASSERT_TRUE(rs) << error;

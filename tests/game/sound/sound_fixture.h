@@ -3,6 +3,7 @@
 // test's asset folder; a main camera when a test asks for one.
 #pragma once
 
+#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,7 @@ class sound_fixture : public mindbend::testing::game_fixture {
 protected:
     engine::runtime& start(std::vector<std::string> scenes = {}) {
         std::filesystem::copy(
-            std::filesystem::path(MINDBEND_ASSET_DIR) / "Prefabs", assets.path() / "Prefabs",
+            test_support::asset_dir() / "Prefabs", assets.path() / "Prefabs",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         engine::runtime& r = start_runtime(std::move(scenes));
         engine::register_audio_types(r.types());
@@ -34,7 +35,7 @@ protected:
         engine::register_ui_types(r.types());
         audio_ = r.add_system(std::make_unique<engine::audio_system>(
             r, engine::audio_options{.mode = engine::audio_options::output::silent,
-                                     .asset_roots = {MINDBEND_GENERATED_DIR}}));
+                                     .asset_roots = {test_support::generated_dir()}}));
         input_ = r.add_system(std::make_unique<engine::input_system>());
         engine::platform_options p;
         p.headless = true;
