@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "src/app/game_app.h"
+#include "src/services/analytics/report/report_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(mindbend::usage(), stdout);
         return 0;
     }
+    if (!opts->report_dirs.empty())
+        return mindbend::report::run_report(opts->report_dirs, opts->report_out, stdout, stderr);
     return mindbend::run_game(*opts);
 }

@@ -17,7 +17,8 @@ const char* usage() {
     return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
            "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
            "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene "
-           "RESOURCE]\n";
+           "RESOURCE]\n"
+           "       mindbend --report DIR... [--out report.html]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -74,11 +75,19 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.asset_dir)) return std::nullopt;
+        } else if (a == "--report") {
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.report_dirs.push_back(args[++i]);
+            if (o.report_dirs.empty())
+                return *error = "--report needs at least one data folder", std::nullopt;
+        } else if (a == "--out") {
+            if (!value(o.report_out)) return std::nullopt;
         } else {
             *error = "unknown flag " + a;
             return std::nullopt;
         }
     }
+    if (!o.report_out.empty() && o.report_dirs.empty())
+        return *error = "--out goes with --report", std::nullopt;
     return o;
 }
 

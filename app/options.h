@@ -24,6 +24,8 @@ struct options {
     std::string scene;      // open this scene resource instead of the splash (tools)
     std::string asset_dir;  // where assets/ is (default: next to the binary's source tree)
     bool help = false;
+    std::vector<std::string> report_dirs;  // --report: data folders whose event logs make a play report
+    std::string report_out;                // --out: the report's HTML page
 };
 
 // Parses argv; on a bad flag returns nullopt with the reason in *error.
