@@ -12,11 +12,15 @@ int main(int argc, char** argv) {
     std::string error;
     auto opts = mindbend::parse_options(args, &error);
     if (!opts) {
-        std::fprintf(stderr, "mindbend: %s\n%s", error.c_str(), mindbend::usage());
+        std::fprintf(stderr, "mindbend: %s (mindbend --help lists the flags)\n", error.c_str());
         return 2;
     }
     if (opts->help) {
         std::fputs(mindbend::usage(), stdout);
+        return 0;
+    }
+    if (opts->version) {
+        std::printf("mindbend %s\n", mindbend::version());
         return 0;
     }
     if (!opts->report_dirs.empty())
