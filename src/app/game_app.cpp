@@ -5,6 +5,7 @@
 
 #include "engine/app/window.h"
 #include "engine/core/files.h"
+#include "engine/core/json_text.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
@@ -26,8 +27,13 @@ bool read_scene_list(const std::filesystem::path& assets, std::vector<std::strin
                      std::string& error) {
     auto text = engine::read_file(assets / "Scenes/build.json", &error);
     if (!text) return false;
-    auto j = nlohmann::json::parse(*text, nullptr, false, true);
-    if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    auto parsed = engine::parse_json_text(*text, &error, /*allow_comments=*/true);
+    if (!parsed) {
+        error = (assets / "Scenes/build.json").string() + ": " + error;
+        return false;
+    }
+    nlohmann::json& j = *parsed;
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = (assets / "Scenes/build.json").string() + ": expected {\"scenes\": [resource paths]}";
         return false;
     }
