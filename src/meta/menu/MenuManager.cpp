@@ -53,6 +53,8 @@ void MenuManager::on_enable() {
     engine::preferences& prefs = rt().prefs();
     if (!prefs.has_key(mindbend::pref::LevelSelection_Manager))
         prefs.set_int(mindbend::pref::LevelSelection_Manager, 0);
+    // A shop opened over a level never stays marked as such once the menu is back.
+    prefs.set_int(mindbend::pref::GPShow, 0);
     UpdateCoins();
     if (!tutorial_handed_over()) StartTutorial();
     if (SaveData* data = mindbend::save_data()) {
