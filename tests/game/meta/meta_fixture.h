@@ -33,6 +33,18 @@ protected:
         return *t;
     }
 
+    // A rewarded ad asked for just now is watched to its end and closed; false when none paid.
+    bool watch_rewarded_ad() {
+        if (!run_until([&] { return sdk().showing() != nullptr; }, 5)) return false;
+        if (!run_until([&] { return sdk().reward_earned(); }, 40)) return false;
+        return run_until(
+            [&] {
+                sdk().press_close();
+                return sdk().showing() == nullptr;
+            },
+            5);
+    }
+
     // With MINDBEND_LOOK_DIR set, pictures are kept there to be looked at.
     std::filesystem::path picture(const std::string& name) {
         const char* dir = std::getenv("MINDBEND_LOOK_DIR");
