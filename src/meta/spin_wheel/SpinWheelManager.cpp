@@ -74,6 +74,7 @@ void SpinWheelManager::on_disable() {
         notification_Canvas->set_active(false);
         set_active(spinWheel_Panel, true);
         isSpin = false;
+        SetUIAfterSpin();
     }
     if (MenuManager* menu = MenuManager::instance.get()) set_active(menu->Quit_Btn, true);
 }
