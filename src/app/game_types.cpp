@@ -17,6 +17,7 @@
 #include "src/meta/settings/settings_types.h"
 #include "src/services/ads/ads_types.h"
 #include "src/services/analytics/analytics_types.h"
+#include "src/services/notifications/notifications_types.h"
 #include "src/services/splash/splash_types.h"
 
 namespace mindbend {
@@ -40,6 +41,7 @@ void register_game_types(engine::registry& types) {
     register_menu_types(types);
     register_settings_types(types);
     register_splash_types(types);
+    register_notifications_types(types);
 }
 
 }  // namespace mindbend
