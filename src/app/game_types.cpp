@@ -21,6 +21,7 @@
 #include "src/meta/spin_wheel/spin_wheel_types.h"
 #include "src/services/ads/ads_types.h"
 #include "src/services/analytics/analytics_types.h"
+#include "src/services/notifications/notifications_types.h"
 #include "src/services/splash/splash_types.h"
 
 namespace mindbend {
@@ -48,6 +49,7 @@ void register_game_types(engine::registry& types) {
     register_gift_types(types);
     register_shop_types(types);
     register_splash_types(types);
+    register_notifications_types(types);
 }
 
 }  // namespace mindbend

@@ -13,6 +13,7 @@
 #include "src/meta/menu/MenuManager.h"
 #include "src/meta/rewards/reward_time.h"
 #include "src/services/ads/Ads_Manager.h"
+#include "src/services/notifications/MobileNotification.h"
 
 namespace {
 
@@ -364,4 +365,7 @@ void DailyReward::ClosePanel() {
     if (MenuManager* menu = MenuManager::instance.get()) menu->MainBackBtn();
 }
 
-void DailyReward::schedule_reminder() {}
+// The daily-reward reminder, for the time the next day comes.
+void DailyReward::schedule_reminder() {
+    if (MobileNotification* reminders = MobileNotification::instance.get()) reminders->SendNotification(0);
+}

@@ -7,6 +7,7 @@
 #include "src/core/save/stored_time.h"
 #include "src/meta/menu/MenuManager.h"
 #include "src/meta/rewards/reward_time.h"
+#include "src/services/notifications/MobileNotification.h"
 
 namespace {
 
@@ -113,4 +114,7 @@ void TimeReward::TR_Event() {
     mindbend::send_event("TR_Cross");
 }
 
-void TimeReward::schedule_reminder() {}
+// The reminder that the gift can be collected again.
+void TimeReward::schedule_reminder() {
+    if (MobileNotification* reminders = MobileNotification::instance.get()) reminders->SendNotification(1);
+}

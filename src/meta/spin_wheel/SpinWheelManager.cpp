@@ -11,6 +11,7 @@
 #include "src/meta/rewards/reward_time.h"
 #include "src/meta/spin_wheel/wheel_draw.h"
 #include "src/services/ads/Ads_Manager.h"
+#include "src/services/notifications/MobileNotification.h"
 
 namespace {
 
@@ -486,4 +487,7 @@ void SpinWheelManager::AnimateSpinButton() {
     }
 }
 
-void SpinWheelManager::schedule_reminder() {}
+// The spin-wheel reminder.
+void SpinWheelManager::schedule_reminder() {
+    if (MobileNotification* reminders = MobileNotification::instance.get()) reminders->SendNotification(1);
+}
