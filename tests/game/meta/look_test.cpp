@@ -1,6 +1,8 @@
 // The reward panels as a player sees them, in each of their states. Each picture is rendered (a broken
 // canvas or a failed draw shows up here); with MINDBEND_LOOK_DIR set they are kept to be looked at.
+#include "src/core/hud/GP_UI_Manager.h"
 #include "src/meta/daily_reward/DailyReward.h"
+#include "src/meta/spin_wheel/SpinWheelManager.h"
 #include "tests/game/meta/meta_fixture.h"
 
 namespace meta_test {
@@ -13,6 +15,7 @@ TEST_F(RewardLook, DailyRewardOfferedClaimedAndDoubled) {
     o.progress = progress_of(1, 20);
     open_menu(o);
     open_menu(o);  // a later launch, without the first launch's tutorial
+    run(1);        // the rewarded ad loads
     set_now("2026-03-10T15:40:00+01:00");
     save().DR_RewardCollected = 2;
     save().NextDR_LastClaimTime = "2026-03-09T23:40:00.0000000+01:00";
@@ -25,6 +28,12 @@ TEST_F(RewardLook, DailyRewardOfferedClaimedAndDoubled) {
     menu().HideNotification();
     run(0.6);
     screenshot(picture("daily_reward_day4_claimed"));
+    tap("DailyReward_Canvas/Panel/DoubleReward");
+    ASSERT_TRUE(watch_rewarded_ad());
+    run(0.3);
+    menu().HideNotification();
+    run(0.6);
+    screenshot(picture("daily_reward_day4_doubled"));
 }
 
 TEST_F(RewardLook, SpinWheelReadySpinningAndPaid) {
@@ -41,6 +50,13 @@ TEST_F(RewardLook, SpinWheelReadySpinningAndPaid) {
     screenshot(picture("spin_wheel_turning"));
     run(4);
     screenshot(picture("spin_wheel_prize"));
+    tap("SpinWheel_Canvas/Notification/Popup/Close");
+    run(0.6);
+    find("SpinWheel_Canvas")->get_component<SpinWheelManager>()->probabilities = {0, 0, 0, 100, 0, 0, 0, 0};
+    find("SpinWheel_Canvas")->get_component<SpinWheelManager>()->setCf = false;
+    tap("SpinWheel_Canvas/Panel/SpinButton");
+    run(6);
+    screenshot(picture("spin_wheel_no_win"));
     tap("SpinWheel_Canvas/Notification/Popup/Close");
     run(0.6);
     save().SpinsClaimed = 0;
@@ -74,6 +90,14 @@ TEST_F(RewardLook, ShopFromTheMenu) {
     menu().GotoShopCanvas();
     run(0.8);
     screenshot(picture("shop_menu"));
+    menu().MainBackBtn();
+    run(0.5);
+    std::string error;
+    ASSERT_TRUE(rt().load_scene_now(2, &error)) << error;
+    run(2);
+    GP_UI_Manager::Instance->GotoShopCanvas();
+    run(0.8);
+    screenshot(picture("shop_gameplay"));
 }
 
 }  // namespace
