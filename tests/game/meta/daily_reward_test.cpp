@@ -110,6 +110,7 @@ TEST_F(DailyRewardPanel, TheWeekPaysItsAmountsOneDayAtATime) {
     }
     EXPECT_EQ(save().DR_RewardCollected, -1) << "after the seventh day the cycle starts over";
     EXPECT_EQ(count_event("DR_Congrats_Popup"), 7);
+    EXPECT_EQ(count_event("PopUp_Cross"), 7) << "each reward pop-up was closed through the pop-up";
     EXPECT_TRUE(has_event("MM_Daily_Reward"));
 }
 
