@@ -13,6 +13,8 @@
 #include "src/levels/stage_1_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/transforms/transforms_types.h"
 #include "src/meta/daily_reward/daily_reward_types.h"
 #include "src/meta/gift/gift_types.h"
 #include "src/meta/menu/menu_types.h"
@@ -39,6 +41,8 @@ void register_game_types(engine::registry& types) {
     register_drop_counter_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_gestures_types(types);
+    register_transforms_types(types);
     register_hud_types(types);
     register_hints_types(types);
     register_level_selection_types(types);
