@@ -4,7 +4,27 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/core/files.h"
+#include "engine/platform/notification_center.h"
 #include "src/app/game_app.h"
+
+namespace {
+
+// --notifications: the channels, pending notifications and tray kept in the data folder.
+int print_notifications(const mindbend::options& opts) {
+    const std::filesystem::path folder =
+        opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
+    std::string error;
+    auto listing = engine::notification_center::listing_of(folder, &error);
+    if (!listing) {
+        std::fprintf(stderr, "mindbend: --notifications: %s\n", error.c_str());
+        return 1;
+    }
+    std::fputs(listing->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,5 +38,6 @@ int main(int argc, char** argv) {
         std::fputs(mindbend::usage(), stdout);
         return 0;
     }
+    if (opts->notifications) return print_notifications(*opts);
     return mindbend::run_game(*opts);
 }

@@ -17,7 +17,8 @@ const char* usage() {
     return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
            "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
            "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene "
-           "RESOURCE]\n";
+           "RESOURCE]\n"
+           "                [--notifications]\n";
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -37,6 +38,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             o.headless = true;
         else if (a == "--offline")
             o.offline = true;
+        else if (a == "--notifications")
+            o.notifications = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--frames") {

@@ -22,8 +22,13 @@ protected:
         open_menu(now);
         run(3.2);
     }
-    std::string fire_time(int id) {
+    // The reward reminder pending under id (the channel reminders share the id space).
+    const engine::notification_entry* reward(int id) {
         const engine::notification_entry* e = pending(id);
+        return e && e->channel == MobileNotification::ChannelId ? e : nullptr;
+    }
+    std::string fire_time(int id) {
+        const engine::notification_entry* e = reward(id);
         return e ? engine::format_iso8601(e->content.fire_time) : "not scheduled";
     }
 };
@@ -59,7 +64,7 @@ TEST_F(RewardReminders, StartUpPlacesTheRemainingEveningsOfTheMonth) {
             EXPECT_EQ(fire_time(id), when);
         }
         const engine::notification_entry* e =
-            pending(c.expected[1].first);  // each case schedules its second id
+            reward(c.expected[1].first);  // each case schedules its second id
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->channel, "channel_id");
         EXPECT_EQ(e->content.title, scheduler().Title[e->id]);
@@ -100,13 +105,13 @@ TEST_F(RewardReminders, DailyClaimSchedulesTheNextDaysReminder) {
         scheduler().SendNotification(0);
         std::vector<int> daily;
         for (int id = 0; id < 7; ++id)
-            if (pending(id)) daily.push_back(id);
+            if (reward(id)) daily.push_back(id);
         if (c.expected_id < 0) {
             EXPECT_TRUE(daily.empty()) << "a reminder was left for a reward that is claimable now";
             continue;
         }
         ASSERT_EQ(daily, std::vector<int>{c.expected_id});
-        const engine::notification_entry* e = pending(c.expected_id);
+        const engine::notification_entry* e = reward(c.expected_id);
         EXPECT_EQ(engine::format_iso8601(e->content.fire_time), tomorrow);
         EXPECT_EQ(e->content.title, scheduler().Title[c.expected_id]);
         EXPECT_EQ(e->content.accent, mindbend::reminder_yellow);
@@ -118,18 +123,18 @@ TEST_F(RewardReminders, PendingIdsAreUpdatedWithTheirOwnTextsAndDeliveredOnesCle
     save().DR_RewardCollected = 1;
     save().NextDR_LastClaimTime = "2026-03-11T09:30:00.0000000+01:00";
     scheduler().SendNotification(0);
-    ASSERT_TRUE(pending(2));
+    ASSERT_TRUE(reward(2));
     // Another reminder is built in between; re-placing id 2 must not take its texts.
     scheduler().SpinManul = true;
     scheduler().SpinTime = 2;
     scheduler().CurentDay = 9;
     scheduler().SendNoti(1);
-    ASSERT_TRUE(pending(9));
+    ASSERT_TRUE(reward(9));
     save().NextDR_LastClaimTime = "2026-03-11T12:00:00.0000000+01:00";
     scheduler().SendNotification(0);
-    ASSERT_TRUE(pending(2));
-    EXPECT_EQ(pending(2)->content.title, "Daily Delight Awaits:");
-    EXPECT_EQ(engine::format_iso8601(pending(2)->content.fire_time), "2026-03-11T12:00:00.0000000+01:00");
+    ASSERT_TRUE(reward(2));
+    EXPECT_EQ(reward(2)->content.title, "Daily Delight Awaits:");
+    EXPECT_EQ(engine::format_iso8601(reward(2)->content.fire_time), "2026-03-11T12:00:00.0000000+01:00");
 
     // Delivered (in the tray while the game was away): placing it again clears it instead.
     rt().send_application_focus(false);
@@ -146,7 +151,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
     auto spin_ids = [&] {
         std::vector<int> ids;
         for (int id = 7; id <= 20; ++id)
-            if (pending(id)) ids.push_back(id);
+            if (reward(id)) ids.push_back(id);
         return ids;
     };
     save().NextSW_LastClaimTime = "0";
@@ -156,7 +161,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
     scheduler().SendNotification(1);
     auto ids = spin_ids();
     ASSERT_EQ(ids.size(), 1u);
-    const engine::notification_entry* e = pending(ids[0]);
+    const engine::notification_entry* e = reward(ids[0]);
     EXPECT_EQ(engine::format_iso8601(e->content.fire_time), "2026-03-10T15:30:00.0000000+01:00");
     EXPECT_EQ(e->content.title, scheduler().Title[ids[0]]);
     EXPECT_EQ(e->content.large_icon, "icon_spin_wheel");
@@ -166,7 +171,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
 
 TEST_F(RewardReminders, DeliveryShowsInTheGameAndFocusClearsTheTray) {
     start_at("2026-03-10T19:59:30+01:00");
-    ASSERT_TRUE(pending(30));
+    ASSERT_TRUE(reward(30));
     ASSERT_TRUE(run_until([&] { return platform->current_toast() != nullptr; }, 40))
         << "a notification delivered while playing did not show";
     EXPECT_THAT(platform->current_toast()->text, HasSubstr("Need a breather?"));
@@ -228,7 +233,8 @@ TEST_F(RewardReminders, AutoSetStaysInsideEveryGroup) {
     for (int i = 0; i < 20; ++i) s.AutoSet();
     EXPECT_LE(s.Day, 13);
     std::vector<int> ids;
-    for (auto& [id, e] : center().scheduled()) ids.push_back(id);
+    for (auto& [id, e] : center().scheduled())
+        if (e.channel == MobileNotification::ChannelId) ids.push_back(id);
     for (int id : {1, 2, 8, 22, 23, 24}) std::erase(ids, id);
     for (int id = 21; id <= 50; ++id) std::erase(ids, id);  // the month's evening reminders
     EXPECT_TRUE(ids.empty()) << "AutoSet scheduled an id from outside its groups";
