@@ -133,10 +133,15 @@ std::optional<engine::notification_content> NotificationsManager::build(
 engine::local_time NotificationsManager::install_time() {
     engine::preferences& prefs = rt().prefs();
     const engine::local_time now = rt().clock().now();
-    if (prefs.has_key(mindbend::pref::InstallTime))
-        if (auto t = mindbend::read_install_time(prefs.get_string(mindbend::pref::InstallTime),
-                                                 now.offset_minutes))
+    if (prefs.has_key(mindbend::pref::InstallTime)) {
+        const std::string stored = prefs.get_string(mindbend::pref::InstallTime);
+        if (auto t = mindbend::read_install_time(stored, now.offset_minutes)) {
+            // A value in an older form is rewritten in the round-trip form.
+            if (!mindbend::parse_stored_time(stored))
+                prefs.set_string(mindbend::pref::InstallTime, mindbend::format_stored_time(*t));
             return *t;
+        }
+    }
     rt().log().warn("NotificationsManager: InstallTime missing or unreadable, counting from now");
     prefs.set_string(mindbend::pref::InstallTime, mindbend::format_stored_time(now));
     return now;

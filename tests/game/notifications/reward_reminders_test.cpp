@@ -22,10 +22,12 @@ protected:
         open_menu(now);
         run(3.2);
     }
-    // The reward reminder pending under id (the channel reminders share the id space).
+    static constexpr int base = MobileNotification::ServiceIdBase;
+    // The reward reminder of id, which the service keys apart from the channel reminders.
     const engine::notification_entry* reward(int id) {
-        const engine::notification_entry* e = pending(id);
-        return e && e->channel == MobileNotification::ChannelId ? e : nullptr;
+        const engine::notification_entry* e = pending(base + id);
+        EXPECT_TRUE(!e || e->channel == MobileNotification::ChannelId);
+        return e;
     }
     std::string fire_time(int id) {
         const engine::notification_entry* e = reward(id);
@@ -67,7 +69,7 @@ TEST_F(RewardReminders, StartUpPlacesTheRemainingEveningsOfTheMonth) {
             reward(c.expected[1].first);  // each case schedules its second id
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->channel, "channel_id");
-        EXPECT_EQ(e->content.title, scheduler().Title[e->id]);
+        EXPECT_EQ(e->content.title, scheduler().Title[e->id - base]);
         EXPECT_EQ(e->content.large_icon, "icon_motivational");
         EXPECT_EQ(e->content.big_picture, "picture_motivational");
         EXPECT_FALSE(e->content.repeat_seconds);
@@ -97,7 +99,7 @@ TEST_F(RewardReminders, DailyClaimSchedulesTheNextDaysReminder) {
     start_at("2026-03-10T09:30:00+01:00");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int id = 0; id < 7; ++id) center().cancel(id);
+        for (int id = 0; id < 7; ++id) center().cancel(base + id);
         // Tuesday: the weekday entry's reminder, cancelled when no reminder is due.
         scheduler().SendNoti(0);
         save().DR_RewardCollected = c.collected;
@@ -140,10 +142,10 @@ TEST_F(RewardReminders, PendingIdsAreUpdatedWithTheirOwnTextsAndDeliveredOnesCle
     rt().send_application_focus(false);
     set_clock("2026-03-11T12:00:01+01:00");
     step(1, dt);
-    ASSERT_EQ(center().status(2), engine::notification_status::delivered);
+    ASSERT_EQ(center().status(base + 2), engine::notification_status::delivered);
     save().NextDR_LastClaimTime = "2026-03-12T12:00:00.0000000+01:00";
     scheduler().SendNotification(0);
-    EXPECT_EQ(center().status(2), engine::notification_status::unknown);
+    EXPECT_EQ(center().status(base + 2), engine::notification_status::unknown);
 }
 
 TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
@@ -181,7 +183,7 @@ TEST_F(RewardReminders, DeliveryShowsInTheGameAndFocusClearsTheTray) {
     rt().send_application_focus(false);
     set_clock("2026-03-11T20:00:01+01:00");
     step(1, dt);
-    EXPECT_EQ(center().status(31), engine::notification_status::delivered);
+    EXPECT_EQ(center().status(base + 31), engine::notification_status::delivered);
     rt().send_application_focus(true);
     EXPECT_TRUE(center().displayed().empty());
 }
@@ -208,7 +210,7 @@ TEST_F(RewardReminders, ManualSwitchesAndHoursAreChecked) {
         MobileNotification& s = scheduler();
         s.CurentDay = c.kind == 0 ? 3 : 12;
         const int id = c.kind == 0 ? 3 : 12;
-        center().cancel(id);
+        center().cancel(base + id);
         s.DailyNoti = s.DailyManul = s.SpinManul = c.on;
         s.DailyTime = s.SpinTime = c.hour;
         set_clock("2026-03-10T09:30:00+01:00");
@@ -229,12 +231,12 @@ TEST_F(RewardReminders, AutoSetStaysInsideEveryGroup) {
     s.NotiType = {Noti_Data{{{"a", "b", 1}, {"a", "b", 2}}}, Noti_Data{{{"c", "d", 8}}},
                   Noti_Data{{{"e", "f", 22}, {"e", "f", 23}, {"e", "f", 24}}}};
     for (auto& g : s.NotiType)
-        for (auto& n : g.Notification) center().cancel(n.Id);
+        for (auto& n : g.Notification) center().cancel(base + n.Id);
     for (int i = 0; i < 20; ++i) s.AutoSet();
     EXPECT_LE(s.Day, 13);
     std::vector<int> ids;
     for (auto& [id, e] : center().scheduled())
-        if (e.channel == MobileNotification::ChannelId) ids.push_back(id);
+        if (e.channel == MobileNotification::ChannelId) ids.push_back(id - base);
     for (int id : {1, 2, 8, 22, 23, 24}) std::erase(ids, id);
     for (int id = 21; id <= 50; ++id) std::erase(ids, id);  // the month's evening reminders
     EXPECT_TRUE(ids.empty()) << "AutoSet scheduled an id from outside its groups";
