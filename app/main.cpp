@@ -4,18 +4,15 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/core/files.h"
-#include "engine/platform/notification_center.h"
 #include "src/app/game_app.h"
+#include "src/app/notification_listing.h"
 
 namespace {
 
 // --notifications: the channels, pending notifications and tray kept in the data folder.
 int print_notifications(const mindbend::options& opts) {
-    const std::filesystem::path folder =
-        opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
     std::string error;
-    auto listing = engine::notification_center::listing_of(folder, &error);
+    auto listing = mindbend::stored_notifications(opts, &error);
     if (!listing) {
         std::fprintf(stderr, "mindbend: --notifications: %s\n", error.c_str());
         return 1;

@@ -2,6 +2,9 @@
 // points a player reaches: the first launch, a daily-reward claim and leaving the game.
 #include <gmock/gmock.h>
 
+#include "app/options.h"
+#include "src/app/game_app.h"
+#include "src/app/notification_listing.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/notifications/MobileNotification.h"
 #include "tests/game/notifications/reminders_fixture.h"
@@ -63,6 +66,28 @@ TEST_F(ScheduleListing, FirstLaunchDailyClaimAndLeaving) {
                 HasSubstr("  0 [motivational] 2026-03-10T16:00:00.0000000+01:00 once \"Spin for "
                           "Surprises:\" \"🔄 Spin the wheel for surprises! What will today's spin reveal\""));
     EXPECT_THAT(left, Not(HasSubstr("  1 [motivational]"))) << "one info reminder, re-timed, not a second";
+}
+
+TEST(NotificationsFlag, PrintsWhatARunOfTheGameScheduled) {
+    mindbend::testing::temp_folder data;
+    std::string error;
+    auto run = mindbend::parse_options({"--headless", "--frames", "500", "--fixed-dt", "0.02", "--data-dir",
+                                        data.path().string(), "--now", "2026-03-10T09:30:00+01:00"},
+                                       &error);
+    ASSERT_TRUE(run) << error;
+    ASSERT_EQ(mindbend::run_game(*run), 0);
+
+    auto print = mindbend::parse_options({"--notifications", "--data-dir", data.path().string()}, &error);
+    ASSERT_TRUE(print) << error;
+    EXPECT_TRUE(print->notifications);
+    auto listing = mindbend::stored_notifications(*print, &error);
+    ASSERT_TRUE(listing) << error;
+    EXPECT_THAT(*listing, HasSubstr("  14 [dailyrewards] 2026-03-11T00:00:00.0000000+01:00 every 14 days"));
+    EXPECT_THAT(*listing, HasSubstr("  130 [channel_id] 2026-03-10T20:00:00.0000000+01:00 once"));
+
+    mindbend::testing::write_text(data.path() / "notifications.json", "{ damaged");
+    EXPECT_FALSE(mindbend::stored_notifications(*print, &error));
+    EXPECT_THAT(error, HasSubstr("not valid JSON"));
 }
 
 }  // namespace
