@@ -157,6 +157,7 @@ TEST_F(NotificationCenter, ADamagedStoreIsKeptAsideAndTheGameGoesOn) {
         EXPECT_TRUE(logged("not read"));
         EXPECT_TRUE(center->scheduled().empty());
         register_channel();
+        rt_->step(0.1);  // the store is written at the end of the frame
         EXPECT_EQ(*engine::read_file(dir.path() / "data" / "notifications.json.corrupt"), c.text)
             << "the damaged file is kept";
         EXPECT_TRUE(engine::notification_center::listing_of(dir.path() / "data", &error)) << error;

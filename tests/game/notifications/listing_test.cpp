@@ -54,6 +54,7 @@ TEST_F(ScheduleListing, FirstLaunchDailyClaimAndLeaving) {
     save().DR_RewardCollected = 0;
     save().NextDR_LastClaimTime = "2026-03-11T09:31:00.0000000+01:00";
     MobileNotification::instance->SendNotification(0);
+    step(1, dt);  // the store is written at the end of the frame
     EXPECT_THAT(listing(),
                 HasSubstr("  101 [channel_id] 2026-03-11T09:31:00.0000000+01:00 once \"Daily Dash for "
                           "Rewards:\" \"🏃 Dash in and grab your daily reward in Thinkvale!\""));
@@ -61,6 +62,7 @@ TEST_F(ScheduleListing, FirstLaunchDailyClaimAndLeaving) {
     // Leaving: the info reminder 6 hours later, on the motivational channel, with the first spin text.
     set_clock("2026-03-10T10:00:00+01:00");
     rt().send_application_focus(false);
+    step(1, dt);
     const std::string left = listing();
     EXPECT_THAT(left,
                 HasSubstr("  0 [motivational] 2026-03-10T16:00:00.0000000+01:00 once \"Spin for "
