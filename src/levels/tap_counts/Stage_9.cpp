@@ -7,11 +7,15 @@ void Stage_9::AnswerRight() {
 }
 
 void Stage_9::ChcekIsDraging() {
+    // A new drag owns the flag: the previous drag's pending lowering must not end it midway.
+    stop_routine(lowering_);
+    lowering_ = 0;
     isDraging = true;
 }
 
 void Stage_9::FsChcekIsDraging() {
-    start_routine(lower_flag());
+    stop_routine(lowering_);
+    lowering_ = start_routine(lower_flag());
 }
 
 void Stage_9::ifChcekIsDraging() {

@@ -1,7 +1,8 @@
 // Stage_9: a stage whose right answer takes five calls: the fourth shows `Green_Btn`, the fifth is the
 // real right answer. Its drag checks fail the level when the object was tapped instead of dragged:
 // ChcekIsDraging raises the flag at a drag's start, FsChcekIsDraging lowers it 0.5 s after the drag
-// ends, and ifChcekIsDraging (on release) fails 0.2 s later when the flag is down.
+// ends (unless another drag starts first), and ifChcekIsDraging (on release) fails 0.2 s later when the
+// flag is down.
 #pragma once
 
 #include "engine/core/handle.h"
@@ -28,4 +29,6 @@ public:
 private:
     engine::routine lower_flag();
     engine::routine check_flag();
+
+    engine::routine_id lowering_ = 0;
 };
