@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_manager.h"
@@ -35,6 +36,8 @@ void RayInfo::GetRay() {
 }
 
 void RayInfo::fly_out() {
+    // A freed piece is on its way out: it no longer stands in anyone's way, however quick the next tap.
+    if (auto* box = game_object().get_component<engine::box_collider>()) box->set_enabled(false);
     engine::tween_manager* tweens = engine::tween_manager::of(rt());
     if (tweens) {
         engine::sequence& s = tweens->sequence();

@@ -1,6 +1,7 @@
 // RayInfo: a stuck piece that slides out in its `direction` only when nothing lies in its way. A tap
 // casts a ray from just outside the piece (`offSet`) over `rayDis`: a free piece flies to (XMove, YMove),
-// fades and goes; a blocked one shakes, takes the cross mark and fails the level (`refrance`).
+// fades and goes (out of everyone's way from the tap on); a blocked one shakes, takes the cross mark and
+// fails the level (`refrance`).
 #pragma once
 
 #include "engine/core/component.h"
