@@ -17,6 +17,8 @@
 #include "src/levels/timed_runs/timed_runs_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/transforms/transforms_types.h"
 #include "src/meta/menu/menu_types.h"
 #include "src/meta/settings/settings_types.h"
 #include "src/services/ads/ads_types.h"
@@ -42,6 +44,8 @@ void register_game_types(engine::registry& types) {
     register_device_motion_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_gestures_types(types);
+    register_transforms_types(types);
     register_hud_types(types);
     register_hints_types(types);
     register_level_selection_types(types);
