@@ -230,6 +230,21 @@ TEST_F(level_182, a_second_tap_within_a_second_drops_nothing_and_two_caught_appl
     EXPECT_EQ(verdict(), outcome::right);
 }
 
+TEST_F(level_182, behind_a_panel_taps_drop_nothing_and_a_catch_made_meanwhile_wins_on_resume) {
+    tap_world({2.9f, 0.6f});
+    run(1.1);
+    tap_world({2.9f, 0.6f});
+    set_halt(true);  // paused while the second apple falls
+    tap_world({2.9f, 0.6f});
+    run(1.0);
+    EXPECT_EQ(component<Level_182>("Crown").points, 2);
+    EXPECT_EQ(apples(), 0) << "no apple from the tap behind the panel";
+    EXPECT_EQ(verdict(), outcome::playing);
+    set_halt(false);
+    frames(2);
+    EXPECT_EQ(verdict(), outcome::right);
+}
+
 TEST_F(level_182, a_tap_beside_the_crown_drops_nothing_and_the_clock_fails) {
     tap_world({-4.8f, -2.0f});
     EXPECT_EQ(apples(), 0);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_event_router.h"
 #include "src/levels/common/level_support.h"
 #include "src/levels/drop_counter/drop_support.h"
 #include "src/levels/tap_stages/tap_stage_support.h"
@@ -29,8 +30,13 @@ engine::routine Level_182::countdown() {
 }
 
 void Level_182::update() {
+    // Behind a panel nothing is tapped or decided: a press on Resume must not drop an apple, and a catch
+    // made meanwhile wins once play goes on.
+    if (halted()) return;
     const engine::input_system* input = engine::input_system::of(rt());
-    if (input && input->pointer_pressed() && canClick && !isGameOver) {
+    const engine::ui_event_router* router = engine::ui_event_router::of(rt());
+    const bool on_ui = router && router->pressed_on_ui(0);
+    if (input && input->pointer_pressed() && !on_ui && canClick && !isGameOver) {
         const engine::camera* cam = engine::camera::main(rt());
         engine::physics_world* world = engine::physics_world::of(rt());
         if (cam && world) {
