@@ -1,7 +1,7 @@
 // Level_182: tap the owner's object to drop a copy of `objectToSpawn` (a template path) where the finger
 // is; copies that fall into the catching zone (Level_182_Collison) score. `totalPoints` before the
 // clock ends wins; the clock ending first fails. After a tap that spawned, the next one is taken only
-// 1 s later, and each copy lives 1 s.
+// 1 s later, and each copy lives 1 s. While gameplay is halted nothing is tapped or decided.
 #pragma once
 
 #include <string>
