@@ -9,8 +9,12 @@
 #include "src/core/sound/sound_types.h"
 #include "src/core/stage/stage_types.h"
 #include "src/levels/common/common_types.h"
+#include "src/levels/device_motion/device_motion_types.h"
 #include "src/levels/drop_counter/drop_counter_types.h"
 #include "src/levels/stage_1_types.h"
+#include "src/levels/tap_counts/tap_counts_types.h"
+#include "src/levels/tap_stages/tap_stages_types.h"
+#include "src/levels/timed_runs/timed_runs_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
 #include "src/mechanics/gestures/gestures_types.h"
@@ -39,6 +43,10 @@ void register_game_types(engine::registry& types) {
     register_stage_1_types(types);
     register_level_common_types(types);
     register_drop_counter_types(types);
+    register_tap_stages_types(types);
+    register_tap_counts_types(types);
+    register_timed_runs_types(types);
+    register_device_motion_types(types);
     register_drag_types(types);
     register_collisions_types(types);
     register_gestures_types(types);

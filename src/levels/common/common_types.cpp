@@ -1,6 +1,8 @@
 #include "src/levels/common/common_types.h"
 
+#include "src/levels/common/ContactEvent.h"
 #include "src/levels/common/TweenAnimation.h"
+#include "src/levels/common/WorldTap.h"
 
 namespace mindbend {
 
@@ -20,6 +22,10 @@ void register_level_common_types(engine::registry& types) {
         .op("Play", &TweenAnimation::Play)
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
+    types.add<WorldTap>("WorldTap").field("onTap", &WorldTap::onTap).field("once", &WorldTap::once);
+    types.add<ContactEvent>("ContactEvent")
+        .field("tag", &ContactEvent::tag)
+        .field("onContact", &ContactEvent::onContact);
 }
 
 }  // namespace mindbend

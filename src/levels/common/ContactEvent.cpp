@@ -1,0 +1,8 @@
+#include "src/levels/common/ContactEvent.h"
+
+#include "engine/core/object.h"
+
+void ContactEvent::touched(const engine::contact& c) {
+    const engine::object* other = c.other.get();
+    if (other && other->compare_tag(tag)) onContact.invoke();
+}
