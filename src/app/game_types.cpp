@@ -8,8 +8,10 @@
 #include "src/core/session/session_types.h"
 #include "src/core/sound/sound_types.h"
 #include "src/core/stage/stage_types.h"
+#include "src/levels/chance_games/chance_games_types.h"
 #include "src/levels/common/common_types.h"
 #include "src/levels/drop_counter/drop_counter_types.h"
+#include "src/levels/placements/placements_types.h"
 #include "src/levels/stage_1_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
@@ -32,6 +34,8 @@ void register_game_types(engine::registry& types) {
     register_stage_1_types(types);
     register_level_common_types(types);
     register_drop_counter_types(types);
+    register_chance_games_types(types);
+    register_placements_types(types);
     register_drag_types(types);
     register_collisions_types(types);
     register_hud_types(types);

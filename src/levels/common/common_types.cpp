@@ -1,5 +1,6 @@
 #include "src/levels/common/common_types.h"
 
+#include "src/levels/common/TouchEvents.h"
 #include "src/levels/common/TweenAnimation.h"
 
 namespace mindbend {
@@ -20,6 +21,10 @@ void register_level_common_types(engine::registry& types) {
         .op("Play", &TweenAnimation::Play)
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
+    types.add<TouchEvents>("TouchEvents")
+        .field("pointer_down", &TouchEvents::pointer_down)
+        .field("pointer_up", &TouchEvents::pointer_up)
+        .field("click", &TouchEvents::click);
 }
 
 }  // namespace mindbend
