@@ -15,6 +15,8 @@
 #include "src/levels/stage_1_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/transforms/transforms_types.h"
 #include "src/meta/menu/menu_types.h"
 #include "src/meta/settings/settings_types.h"
 #include "src/services/ads/ads_types.h"
@@ -38,6 +40,8 @@ void register_game_types(engine::registry& types) {
     register_placements_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_gestures_types(types);
+    register_transforms_types(types);
     register_hud_types(types);
     register_hints_types(types);
     register_level_selection_types(types);
