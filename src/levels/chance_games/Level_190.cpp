@@ -14,8 +14,9 @@ void Level_190::start() {
 }
 
 engine::object* Level_190::ball_glass() const {
-    return rand >= 0 && static_cast<std::size_t>(rand) < glasses.size() ? glasses[static_cast<std::size_t>(rand)].get()
-                                                                          : nullptr;
+    return rand >= 0 && static_cast<std::size_t>(rand) < glasses.size()
+               ? glasses[static_cast<std::size_t>(rand)].get()
+               : nullptr;
 }
 
 void Level_190::Go() {

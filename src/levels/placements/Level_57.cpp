@@ -4,13 +4,26 @@
 
 void Level_57::CheckValue(int n) {
     switch (n) {
-        case 36: number36 = true; break;
-        case 88: number88 = true; break;
-        case 124: number124 = true; break;
-        case 455: number455 = true; break;
-        case 491: number491 = true; break;
-        case 543: number543 = true; break;
-        default: break;
+        case 36:
+            number36 = true;
+            break;
+        case 88:
+            number88 = true;
+            break;
+        case 124:
+            number124 = true;
+            break;
+        case 455:
+            number455 = true;
+            break;
+        case 491:
+            number491 = true;
+            break;
+        case 543:
+            number543 = true;
+            break;
+        default:
+            break;
     }
     merge();
 }
