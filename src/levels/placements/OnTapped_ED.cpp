@@ -13,8 +13,8 @@ void OnTapped_ED::show_state(bool on) {
 void OnTapped_ED::SwitchOnOff() {
     Level_138* level = mainLevel.get();
     if (switchOn) {
-        mindbend::drop::toggle({}, onObjects);
-        mindbend::drop::toggle(offObjects, {});
+        for (const auto& o : onObjects) mindbend::drop::hide(o.get());
+        for (const auto& o : offObjects) mindbend::drop::show(o.get());
         switchOn = false;
         if (level) level->DecrementCounter();
         return;
