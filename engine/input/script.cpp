@@ -152,7 +152,8 @@ script_action parse_line(const std::vector<std::string>& w) {
         a.from = target(w[1]);
         a.spread_from = static_cast<float>(number(w[2], "pinch"));
         a.spread_to = static_cast<float>(number(w[3], "pinch"));
-        if (a.spread_from < 1 || a.spread_to < 1) throw parse_failure{"pinch: spreads must be at least 1 pixel"};
+        if (a.spread_from < 1 || a.spread_to < 1)
+            throw parse_failure{"pinch: spreads must be at least 1 pixel"};
         a.seconds = w.size() > 4 ? number(w[4], "pinch") : default_drag_seconds;
         if (a.seconds <= 0) throw parse_failure{"pinch: seconds must be positive"};
     } else if (verb == "rotate") {

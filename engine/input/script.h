@@ -56,7 +56,7 @@ struct script_action {
     double seconds = 0;  // wait; drag, pinch and rotate duration
     long frames = 0;
     int finger = 0;
-    script_target from, to;  // tap/press/touch/pinch/rotate: from; drag: from -> to
+    script_target from, to;                // tap/press/touch/pinch/rotate: from; drag: from -> to
     float spread_from = 0, spread_to = 0;  // pinch: screen pixels between the two fingers
     vec3 tilt;
     device_orientation orientation = device_orientation::portrait;

@@ -292,7 +292,7 @@ script_player::step script_player::tick_pinch(const script_action& a) {
 // together for the seconds given, then lift: the desktop's left button held, then the right one, with
 // the mouse circling.
 script_player::step script_player::tick_rotate(const script_action& a) {
-    constexpr float radius = 30;         // pixels
+    constexpr float radius = 30;          // pixels
     constexpr double turn_seconds = 0.5;  // one circle
     if (k_ == 0) {
         if (!two_fingers_free(a)) return step::stop;

@@ -3,9 +3,9 @@
 // SDL touch events map to fingers (lowest free id first). On a desktop without a touch screen the mouse
 // and keyboard stand in for the phone (desktop_controls() lists the mapping): left mouse is finger 0;
 // right mouse or a held Shift puts finger 1 at the cursor (right mouse pressed while the left is held:
-// finger 1 then moves along with finger 0, the two-finger rotation); the mouse wheel or Ctrl + drag pinch with two
-// synthetic fingers around the screen centre; arrow keys tilt; S shakes; 1..6 turn the device; Esc is
-// back; F1 toggles the help overlay. While a text field is being edited, keys type instead.
+// finger 1 then moves along with finger 0, the two-finger rotation); the mouse wheel or Ctrl + drag pinch
+// with two synthetic fingers around the screen centre; arrow keys tilt; S shakes; 1..6 turn the device; Esc
+// is back; F1 toggles the help overlay. While a text field is being edited, keys type instead.
 #pragma once
 
 #include <map>

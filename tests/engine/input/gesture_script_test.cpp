@@ -25,7 +25,8 @@ engine::input_script parse_ok(std::string_view text) {
 }
 
 TEST(GestureScriptParse, PinchAndRotateWithTheirArguments) {
-    auto s = parse_ok("pinch Balloon 200 320\npinch s:540,960 300 100 0.8\nrotate \"Safe/Dial\"\nrotate w:1,2 0.4");
+    auto s = parse_ok(
+        "pinch Balloon 200 320\npinch s:540,960 300 100 0.8\nrotate \"Safe/Dial\"\nrotate w:1,2 0.4");
     ASSERT_EQ(s.actions.size(), 4u);
     EXPECT_EQ(s.actions[0].type, script_action::kind::pinch);
     EXPECT_EQ(s.actions[0].from.path, "Balloon");
@@ -119,7 +120,8 @@ TEST(GestureScriptPlay, PinchPlaysTheDesktopCtrlDrag) {
         desk.handle(motion({540, 1000.0f - 100.0f * static_cast<float>(i) / 6.0f}), screen);
         step();
     }
-    const float spread = engine::distance(real.input->find_touch(0)->position, real.input->find_touch(1)->position);
+    const float spread =
+        engine::distance(real.input->find_touch(0)->position, real.input->find_touch(1)->position);
     desk.handle(button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, {540, 900}), screen);
     step();
     step();
@@ -146,7 +148,8 @@ TEST(GestureScriptPlay, RotatePlaysTheDesktopLeftThenRightButton) {
         mouse.push_back(phase_words(*real.input));
         const engine::touch* a = real.input->find_touch(0);
         const engine::touch* b = real.input->find_touch(1);
-        if (a && b && a->phase != engine::touch_phase::ended) together = together && a->position == b->position;
+        if (a && b && a->phase != engine::touch_phase::ended)
+            together = together && a->position == b->position;
     };
     const vec2 at{300, 400};
     desk.handle(button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at), screen);
