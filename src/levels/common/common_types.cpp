@@ -1,6 +1,7 @@
 #include "src/levels/common/common_types.h"
 
 #include "src/levels/common/ContactEvent.h"
+#include "src/levels/common/TouchEvents.h"
 #include "src/levels/common/TweenAnimation.h"
 #include "src/levels/common/WorldTap.h"
 
@@ -26,6 +27,10 @@ void register_level_common_types(engine::registry& types) {
     types.add<ContactEvent>("ContactEvent")
         .field("tag", &ContactEvent::tag)
         .field("onContact", &ContactEvent::onContact);
+    types.add<TouchEvents>("TouchEvents")
+        .field("pointer_down", &TouchEvents::pointer_down)
+        .field("pointer_up", &TouchEvents::pointer_up)
+        .field("click", &TouchEvents::click);
 }
 
 }  // namespace mindbend
