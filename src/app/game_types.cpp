@@ -10,7 +10,10 @@
 #include "src/core/stage/stage_types.h"
 #include "src/levels/common/common_types.h"
 #include "src/levels/drop_counter/drop_counter_types.h"
+#include "src/levels/movers/movers_types.h"
+#include "src/levels/reveals/reveals_types.h"
 #include "src/levels/stage_1_types.h"
+#include "src/levels/zones/zones_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
 #include "src/meta/menu/menu_types.h"
@@ -32,6 +35,9 @@ void register_game_types(engine::registry& types) {
     register_stage_1_types(types);
     register_level_common_types(types);
     register_drop_counter_types(types);
+    register_reveals_types(types);
+    register_zones_types(types);
+    register_movers_types(types);
     register_drag_types(types);
     register_collisions_types(types);
     register_hud_types(types);

@@ -1,5 +1,8 @@
 #include "src/levels/common/common_types.h"
 
+#include "src/levels/common/ContactEvent.h"
+#include "src/levels/common/ObjectSwitch.h"
+#include "src/levels/common/TapEvent.h"
 #include "src/levels/common/TweenAnimation.h"
 
 namespace mindbend {
@@ -20,6 +23,11 @@ void register_level_common_types(engine::registry& types) {
         .op("Play", &TweenAnimation::Play)
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
+    types.add<TapEvent>("TapEvent").field("onTap", &TapEvent::onTap);
+    types.add<ContactEvent>("ContactEvent")
+        .field("tag", &ContactEvent::tag)
+        .field("onContact", &ContactEvent::onContact);
+    types.add<ObjectSwitch>("ObjectSwitch").op("Show", &ObjectSwitch::Show).op("Hide", &ObjectSwitch::Hide);
 }
 
 }  // namespace mindbend
