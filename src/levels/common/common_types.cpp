@@ -1,6 +1,7 @@
 #include "src/levels/common/common_types.h"
 
 #include "src/levels/common/ContactEvent.h"
+#include "src/levels/common/KeepInPlayArea.h"
 #include "src/levels/common/ObjectSwitch.h"
 #include "src/levels/common/TapEvent.h"
 #include "src/levels/common/TweenAnimation.h"
@@ -27,6 +28,9 @@ void register_level_common_types(engine::registry& types) {
     types.add<ContactEvent>("ContactEvent")
         .field("tag", &ContactEvent::tag)
         .field("onContact", &ContactEvent::onContact);
+    types.add<KeepInPlayArea>("KeepInPlayArea")
+        .field("areaMin", &KeepInPlayArea::areaMin)
+        .field("areaMax", &KeepInPlayArea::areaMax);
     types.add<ObjectSwitch>("ObjectSwitch").op("Show", &ObjectSwitch::Show).op("Hide", &ObjectSwitch::Hide);
 }
 
