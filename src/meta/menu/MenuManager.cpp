@@ -53,6 +53,8 @@ void MenuManager::on_enable() {
     engine::preferences& prefs = rt().prefs();
     if (!prefs.has_key(mindbend::pref::LevelSelection_Manager))
         prefs.set_int(mindbend::pref::LevelSelection_Manager, 0);
+    // A shop opened over a level never stays marked as such once the menu is back.
+    prefs.set_int(mindbend::pref::GPShow, 0);
     UpdateCoins();
     if (!tutorial_handed_over()) StartTutorial();
     if (SaveData* data = mindbend::save_data()) {
@@ -72,6 +74,7 @@ void MenuManager::start() {
     mindbend::send_event("Main_Menu");
     if (Ads_Manager* ads = Ads_Manager::instance.get()) ads->Show_BottomBanner();
     CheckDailyRewardStatus();
+    if (notification_Canvas) notiPanel = notification_Canvas->get_component<NotificationPanel>();
 }
 
 // The reminder notifications belong to the notification manager, which this build does not have yet:
@@ -140,8 +143,10 @@ void MenuManager::ShowNotificationPanal(const std::string& message, const std::s
 void MenuManager::HideNotification() {
     set_active(exitBtn, true);
     ShowBackBtn(temp.size() > 1);
-    if (!notification_Canvas) return;
-    HidePanel(notification_popup ? &notification_popup->transform() : nullptr, notification_Canvas.get());
+    if (notiPanel)
+        notiPanel->HidePanel();
+    else if (notification_Canvas)
+        HidePanel(notification_popup ? &notification_popup->transform() : nullptr, notification_Canvas.get());
 }
 
 // ---- panels ----
