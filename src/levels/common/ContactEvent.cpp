@@ -4,5 +4,7 @@
 
 void ContactEvent::touched(const engine::contact& c) {
     const engine::object* other = c.other.get();
-    if (other && other->compare_tag(tag)) onContact.invoke();
+    if ((once && fired) || !enabled() || !other || !other->compare_tag(tag)) return;
+    fired = true;
+    onContact.invoke();
 }

@@ -1,5 +1,6 @@
 // ContactEvent: runs `onContact` when an object tagged `tag` begins to touch this one, by collision or
-// by trigger. Templates use it to bind a landing or an arrival to a stage's answer operations.
+// by trigger entry, while the component is enabled. With `once` only the first such contact runs it.
+// Templates use it to bind a landing, an arrival or a drop to a stage's answer operations.
 #pragma once
 
 #include <string>
@@ -9,8 +10,10 @@
 
 class ContactEvent : public engine::component {
 public:
-    std::string tag;
+    std::string tag = "DargTool";
     engine::event onContact;
+    bool once = false;
+    bool fired = false;  // a contact has run the bindings
 
     void on_collision_enter(const engine::contact& c) override { touched(c); }
     void on_trigger_enter(const engine::contact& c) override { touched(c); }

@@ -1,6 +1,9 @@
 #include "src/levels/common/common_types.h"
 
 #include "src/levels/common/ContactEvent.h"
+#include "src/levels/common/KeepInPlayArea.h"
+#include "src/levels/common/ObjectSwitch.h"
+#include "src/levels/common/TapEvent.h"
 #include "src/levels/common/TouchEvents.h"
 #include "src/levels/common/TweenAnimation.h"
 #include "src/levels/common/WorldTap.h"
@@ -24,13 +27,19 @@ void register_level_common_types(engine::registry& types) {
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
     types.add<WorldTap>("WorldTap").field("onTap", &WorldTap::onTap).field("once", &WorldTap::once);
-    types.add<ContactEvent>("ContactEvent")
-        .field("tag", &ContactEvent::tag)
-        .field("onContact", &ContactEvent::onContact);
+    types.add<TapEvent>("TapEvent").field("onTap", &TapEvent::onTap);
     types.add<TouchEvents>("TouchEvents")
         .field("pointer_down", &TouchEvents::pointer_down)
         .field("pointer_up", &TouchEvents::pointer_up)
         .field("click", &TouchEvents::click);
+    types.add<ContactEvent>("ContactEvent")
+        .field("tag", &ContactEvent::tag)
+        .field("onContact", &ContactEvent::onContact)
+        .field("once", &ContactEvent::once);
+    types.add<KeepInPlayArea>("KeepInPlayArea")
+        .field("areaMin", &KeepInPlayArea::areaMin)
+        .field("areaMax", &KeepInPlayArea::areaMax);
+    types.add<ObjectSwitch>("ObjectSwitch").op("Show", &ObjectSwitch::Show).op("Hide", &ObjectSwitch::Hide);
 }
 
 }  // namespace mindbend
