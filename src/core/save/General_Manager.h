@@ -61,4 +61,5 @@ private:
     void set_data_version_marker();
 
     bool duplicate_ = false;
+    bool repaired_ = false;  // the last load repaired the record
 };
