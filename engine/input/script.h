@@ -1,6 +1,7 @@
 // Input scripts: text files of one action per line that drive the game like a player would.
 //
-//   wait S | frames N | tap T | press T | release | drag T T [S] | touch down|move|up ID T
+//   wait S | frames N | tap T | press T | release | drag T T [S] | stroke T T ... [S]
+//   touch down|move|up ID T
 //   tilt X Y Z | shake | orient NAME | screenshot FILE | expect right|wrong|complete|failed
 //
 // A target T is an object path ("Hint_Canvas/Panel/Close"; quote it when a name has spaces), world
@@ -39,6 +40,7 @@ struct script_action {
         press,
         release,
         drag,
+        stroke,
         touch_down,
         touch_move,
         touch_up,
@@ -54,6 +56,7 @@ struct script_action {
     long frames = 0;
     int finger = 0;
     script_target from, to;  // tap/press/touch: from; drag: from -> to
+    std::vector<script_target> path;  // stroke: the points passed through, in order
     vec3 tilt;
     device_orientation orientation = device_orientation::portrait;
     std::string file;  // screenshot
@@ -70,5 +73,6 @@ std::optional<input_script> parse_script(std::string_view text, std::string_view
 std::optional<input_script> load_script(const std::filesystem::path& file, std::string* error);
 
 inline constexpr double default_drag_seconds = 0.3;
+inline constexpr double default_stroke_seconds = 0.5;
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include "src/levels/stage_1_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/drawing/drawing_types.h"
+#include "src/mechanics/pads/pads_types.h"
 #include "src/meta/menu/menu_types.h"
 #include "src/meta/settings/settings_types.h"
 #include "src/services/ads/ads_types.h"
@@ -34,6 +36,8 @@ void register_game_types(engine::registry& types) {
     register_drop_counter_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_drawing_types(types);
+    register_pads_types(types);
     register_hud_types(types);
     register_hints_types(types);
     register_level_selection_types(types);
