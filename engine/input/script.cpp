@@ -140,7 +140,8 @@ script_action parse_line(const std::vector<std::string>& w) {
             a.seconds = seconds;
             --n;
         }
-        if (n < 3) throw parse_failure{"usage: stroke TARGET TARGET ... [SECONDS] (quote a path that has spaces)"};
+        if (n < 3)
+            throw parse_failure{"usage: stroke TARGET TARGET ... [SECONDS] (quote a path that has spaces)"};
         if (a.seconds <= 0) throw parse_failure{"stroke: seconds must be positive"};
         a.type = k::stroke;
         for (std::size_t i = 1; i < n; ++i) a.path.push_back(target(w[i]));

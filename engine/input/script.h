@@ -55,7 +55,7 @@ struct script_action {
     double seconds = 0;  // wait; drag duration
     long frames = 0;
     int finger = 0;
-    script_target from, to;  // tap/press/touch: from; drag: from -> to
+    script_target from, to;           // tap/press/touch: from; drag: from -> to
     std::vector<script_target> path;  // stroke: the points passed through, in order
     vec3 tilt;
     device_orientation orientation = device_orientation::portrait;

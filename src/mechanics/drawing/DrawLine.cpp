@@ -11,7 +11,8 @@ void DrawLine::awake() {
         CreateDefaultLineRenderer();
     }
     if (!m_Camera) {
-        rt().log().warn("DrawLine: Camera not assigned, Using Main Camera or Creating Camera if main not exists.");
+        rt().log().warn(
+            "DrawLine: Camera not assigned, Using Main Camera or Creating Camera if main not exists.");
         CreateDefaultCamera();
     }
     m_Points.clear();

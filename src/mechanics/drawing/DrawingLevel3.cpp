@@ -21,7 +21,8 @@ DrawingLevel3::comparison DrawingLevel3::compare(const engine::pixel_image& came
     const std::size_t both = std::min(camera.pixels.size(), reference.pixels.size());
     for (std::size_t i = 0; i < both; ++i)
         if (camera.pixels[i] == reference.pixels[i]) ++c.matching;
-    c.similarity = c.camera_pixels > 0 ? static_cast<float>(c.matching) / static_cast<float>(c.camera_pixels) : 0;
+    c.similarity =
+        c.camera_pixels > 0 ? static_cast<float>(c.matching) / static_cast<float>(c.camera_pixels) : 0;
     return c;
 }
 

@@ -1,7 +1,7 @@
 #include "src/mechanics/drawing/LineRendererMover.h"
 
-#include "src/mechanics/drawing/ConnectDots.h"
 #include "src/mechanics/drag/DragInput.h"
+#include "src/mechanics/drawing/ConnectDots.h"
 
 void LineRendererMover::start() {
     di = game_object().get_component<DragInput>();

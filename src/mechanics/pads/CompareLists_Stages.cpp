@@ -36,5 +36,6 @@ void CompareLists_Stages::ChangePanel() {
     if (engine::object* p = panels[static_cast<std::size_t>(currentPanel)].get()) p->set_active(true);
     // A single panel has no panel before it.
     if (currentPanel >= 1)
-        if (engine::object* p = panels[static_cast<std::size_t>(currentPanel - 1)].get()) p->set_active(false);
+        if (engine::object* p = panels[static_cast<std::size_t>(currentPanel - 1)].get())
+            p->set_active(false);
 }

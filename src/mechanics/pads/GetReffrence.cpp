@@ -7,5 +7,6 @@ void GetReffrence::Get_Id() {
     if (!stage) return;
     stage->OrderList.push_back(id);
     stage->currentIndex += 1;
-    if (tapOrderAuto && stage->currentIndex == static_cast<int>(stage->RightOrder.size())) stage->CompareLists();
+    if (tapOrderAuto && stage->currentIndex == static_cast<int>(stage->RightOrder.size()))
+        stage->CompareLists();
 }

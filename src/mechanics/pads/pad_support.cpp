@@ -43,7 +43,8 @@ void set_label(const engine::handle<engine::ui_text>& label, const std::string& 
 }
 
 bool fill_slot(std::vector<engine::handle<engine::ui_text>>& slots,
-               std::vector<engine::handle<engine::object>>& underscores, int index, const std::string& piece) {
+               std::vector<engine::handle<engine::object>>& underscores, int index,
+               const std::string& piece) {
     if (index < 0 || index >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(index)])
         return false;
     slots[static_cast<std::size_t>(index)]->set_text(piece);

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <fstream>
 
 #include "engine/input/script_player.h"

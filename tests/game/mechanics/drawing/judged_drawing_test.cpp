@@ -122,8 +122,9 @@ TEST_F(JudgedDrawingTest, ConnectDotsCountsDownTheLinesAvailable) {
         dots->UpdateLineCounter();
         shown.push_back(lvl->find("Label")->get_component<engine::ui_text>()->text);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Lines Available : 3", "Lines Available : 2", "Lines Available : 1",
-                                               "Lines Available : 0", "Lines Available : 0"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Lines Available : 3", "Lines Available : 2", "Lines Available : 1",
+                                        "Lines Available : 0", "Lines Available : 0"}));
     EXPECT_EQ(dots->lineCounter, -1);
 }
 

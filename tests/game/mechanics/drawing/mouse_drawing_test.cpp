@@ -21,9 +21,9 @@ class MouseDrawingTest : public mechanics_fixture {
 protected:
     void SetUp() override {
         mechanics_fixture::SetUp();
-        std::filesystem::copy(test_support::asset_dir() / "instantiate objects", assets.path() / "instantiate objects",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            test_support::asset_dir() / "instantiate objects", assets.path() / "instantiate objects",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         rt().create_object("EventSystem")->add_component<engine::event_system>();
         mouse_ = std::make_unique<engine::desktop_input>(input());
     }
@@ -46,7 +46,8 @@ protected:
     void left_drag(engine::vec2 from, engine::vec2 to, int steps) {
         mouse(SDL_MOUSEMOTION, from);
         mouse(SDL_MOUSEBUTTONDOWN, from);
-        for (int i = 1; i <= steps; ++i) mouse(SDL_MOUSEMOTION, engine::lerp(from, to, static_cast<float>(i) / steps));
+        for (int i = 1; i <= steps; ++i)
+            mouse(SDL_MOUSEMOTION, engine::lerp(from, to, static_cast<float>(i) / steps));
         mouse(SDL_MOUSEBUTTONUP, to);
     }
     void click(engine::vec2 screen) {

@@ -19,13 +19,14 @@ protected:
     void SetUp() override {
         mechanics_fixture::SetUp();
         // The stroke template lives beside the prefabs.
-        std::filesystem::copy(test_support::asset_dir() / "instantiate objects", assets.path() / "instantiate objects",
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            test_support::asset_dir() / "instantiate objects", assets.path() / "instantiate objects",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 
     // Checkpoints at the given x on y = 0; a ship box around them when asked.
-    TouchDrawer* level(const std::vector<float>& xs, bool ship = false, const std::string& tail = "[[0, 0]]") {
+    TouchDrawer* level(const std::vector<float>& xs, bool ship = false,
+                       const std::string& tail = "[[0, 0]]") {
         std::string points, names;
         for (std::size_t i = 0; i < xs.size(); ++i) {
             points += R"(, {"include": "Prefabs/Checkpoint", "name": "C)" + std::to_string(i) +
@@ -33,10 +34,15 @@ protected:
             names += (i ? ", " : "") + std::string("\"C") + std::to_string(i) + "\"";
         }
         std::string ship_node =
-            ship ? R"(, {"name": "Ship", "tag": "Ship", "components": [{"type": "box_collider", "size": [9, 2]}]})" : "";
+            ship
+                ? R"(, {"name": "Ship", "tag": "Ship", "components": [{"type": "box_collider", "size": [9, 2]}]})"
+                : "";
         lvl_ = build("Test/Drawer" + std::to_string(n_++), R"({"name": "Level",
-            "components": [{"type": "TouchDrawer", "points": )" + tail + R"(, "actualImagePoints": [)" + names + R"(]}],
-            "children": [{"name": "Spacer"})" + points + ship_node + "]}");
+            "components": [{"type": "TouchDrawer", "points": )" +
+                                                               tail + R"(, "actualImagePoints": [)" + names +
+                                                               R"(]}],
+            "children": [{"name": "Spacer"})" + points + ship_node +
+                                                               "]}");
         frames(2);
         return lvl_ ? lvl_->get_component<TouchDrawer>() : nullptr;
     }

@@ -16,7 +16,8 @@ protected:
     engine::object* level(const std::string& fields) {
         engine::object* o = build("Test/Alpha" + std::to_string(n_++), R"({"name": "Level",
             "children": [
-                {"name": "Pad", "components": [{"type": "AlphabetsPad", "text": "Pad/Display", )" + fields + R"(}],
+                {"name": "Pad", "components": [{"type": "AlphabetsPad", "text": "Pad/Display", )" +
+                                                                           fields + R"(}],
                  "children": [{"name": "Display", "components": [{"type": "ui_text"}]}]},
                 {"name": "P0"}, {"name": "P1", "active": false}, {"name": "Next", "active": false}]})");
         frames(1);
@@ -74,7 +75,8 @@ TEST_F(AlphabetsPadTest, ARightWordWithPanelChangeMovesOn) {
 }
 
 TEST_F(AlphabetsPadTest, MultiPanelAnswersWalkThePanels) {
-    engine::object* lvl = level(R"("textInputCount": 5, "panels": ["P0", "P1"], "correctAnswers": ["ONE", "TWO"])");
+    engine::object* lvl =
+        level(R"("textInputCount": 5, "panels": ["P0", "P1"], "correctAnswers": ["ONE", "TWO"])");
     ASSERT_NE(lvl, nullptr);
     AlphabetsPad* p = pad(lvl);
     type(p, "ONE");

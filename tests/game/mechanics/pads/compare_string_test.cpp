@@ -40,7 +40,8 @@ TEST_F(CompareStringTest, TheWordIsJudgedOnceItPassesEightCharacters) {
                      r.pieces[i] + R"("}]})";
         engine::object* lvl = build("Test/Word" + std::to_string(n++), R"({"name": "Level",
             "components": [{"type": "CompareString", "inputField": "Field"}],
-            "children": [{"name": "Field", "components": [{"type": "ui_text"}]}, )" + tiles + "]}");
+            "children": [{"name": "Field", "components": [{"type": "ui_text"}]}, )" +
+                                                                           tiles + "]}");
         ASSERT_NE(lvl, nullptr);
         frames(1);
         for (std::size_t i = 0; i < r.pieces.size(); ++i)
@@ -57,7 +58,8 @@ TEST_F(CompareStringTest, OrderedTapsCompareWhenAllAreIn) {
         std::vector<int> taps;
         outcome expected;
     };
-    for (const row& r : {row{{2, 1, 3}, outcome::right}, row{{2, 3, 1}, outcome::wrong}, row{{2, 1}, outcome::playing}}) {
+    for (const row& r :
+         {row{{2, 1, 3}, outcome::right}, row{{2, 3, 1}, outcome::wrong}, row{{2, 1}, outcome::playing}}) {
         SetUp();
         engine::object* lvl = build("Test/Order", R"({"name": "Level",
             "components": [{"type": "BaseStage", "RightOrder": [2, 1, 3]}],
@@ -67,7 +69,8 @@ TEST_F(CompareStringTest, OrderedTapsCompareWhenAllAreIn) {
                 {"name": "C", "components": [{"type": "GetReffrence", "id": 3, "Obj_Stage": ".", "tapOrderAuto": true}]}]})");
         ASSERT_NE(lvl, nullptr);
         frames(1);
-        for (int id : r.taps) lvl->find(std::string(1, "ABC"[id - 1]))->get_component<GetReffrence>()->Get_Id();
+        for (int id : r.taps)
+            lvl->find(std::string(1, "ABC"[id - 1]))->get_component<GetReffrence>()->Get_Id();
         EXPECT_EQ(verdict(), r.expected);
     }
 }

@@ -19,7 +19,7 @@ protected:
                             "nextBtn": "Next"}],
             "children": [
                 {"name": "P0", "components": [{"type": "LR_NumPad", "numTxt": "P0/Number", )" +
-                                                     pad_fields + R"(}],
+                                                                        pad_fields + R"(}],
                  "children": [{"name": "Number", "components": [{"type": "ui_text"}]}]},
                 {"name": "P1", "active": false},
                 {"name": "Pens", "components": [{"type": "ui_text"}]},
@@ -38,8 +38,8 @@ TEST_F(LRNumPadTest, TheCounterStaysWithinItsBounds) {
         int expected;
     };
     const row rows[] = {
-        {"fresh pad, plus", -1, "+", 0},      {"fresh pad, minus", -1, "-", 0}, {"minus at 0", 0, "--", 0},
-        {"plus at 100", 100, "+", 100},       {"up and down", 3, "++-", 4},
+        {"fresh pad, plus", -1, "+", 0}, {"fresh pad, minus", -1, "-", 0}, {"minus at 0", 0, "--", 0},
+        {"plus at 100", 100, "+", 100},  {"up and down", 3, "++-", 4},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -17,7 +17,8 @@ protected:
             "components": [{"type": "NumPad", "text": "Display", "questionText": "Question",
                             "allTexts": ["S0", "S1"], "underscores": ["U0", "U1"],
                             "_click_SFX": "Audio/click", "_clear_SFX": "Audio/pop",
-                            "_submit_SFX": "Audio/play_select", )" + fields + R"(}],
+                            "_submit_SFX": "Audio/play_select", )" + fields +
+                                                                         R"(}],
             "children": [{"name": "Display", "components": [{"type": "ui_text"}]},
                          {"name": "Question", "components": [{"type": "ui_text", "text": "Q"}]},
                          {"name": "S0", "components": [{"type": "ui_text"}]},
