@@ -4,7 +4,6 @@
 // physics step long (0.02 s), so every frame runs exactly one fixed step.
 #pragma once
 
-#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "src/core/hud/GP_UI_Manager.h"
 #include "src/core/session/GameManager.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace mechanics_test {
 
