@@ -40,6 +40,7 @@ void TouchDrawer::start_stroke() {
     lineObject = o;
     line = o->get_component<engine::line_renderer>();
     edgeCollider = o->get_component<engine::edge_collider>();
+    if (engine::edge_collider* edge = edgeCollider.get()) edge->set_enabled(false);
     drawing = start_routine(stroke());
 }
 
@@ -49,11 +50,11 @@ engine::routine TouchDrawer::stroke() {
         if (!input || !input->pointer_held()) break;
         if (auto p = drawing::pointer_world(rt())) {
             position = p->xy();
+            // The first point starts the stroke; later ones come past minDistance from the newest one, so
+            // a pen held still adds nothing and its tail keeps its length.
             engine::line_renderer* l = line.get();
-            const bool first = !l || l->points.empty();
-            const engine::vec2 last = points.empty() ? engine::vec2{} : points.back();
-            // The first point of a stroke always starts it; later ones come past minDistance.
-            if (first || engine::distance(position, last) > minDistance) add_point(position);
+            if (l && (l->points.empty() || engine::distance(position, l->points.back().xy()) > minDistance))
+                add_point(position);
         }
         co_await engine::wait_frames(1);
     }
@@ -81,6 +82,8 @@ void TouchDrawer::add_point(engine::vec2 p) {
             local.reserve(points.size());
             for (engine::vec2 w : points) local.push_back(edge->transform().inverse_transform_point(w));
             edge->points = std::move(local);
+            // A stroke of one point has no segment yet: the collider waits for the second.
+            edge->set_enabled(count > 1);
         }
 }
 

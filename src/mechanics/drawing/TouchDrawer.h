@@ -1,8 +1,9 @@
 // TouchDrawer: a one-stroke level. Each press draws a new stroke from the template
 // "instantiate objects/Line"; its edge collider is a short tail (`points`, newest first) that travels
-// with the pen tip and counts the checkpoints it touches (colCheck_LR on the stroke). The first release
-// judges: right when every checkpoint of `actualImagePoints` was touched, wrong otherwise. After that
-// verdict presses draw nothing. A press on a UI button starts no stroke.
+// with the pen tip and counts the checkpoints it touches (colCheck_LR on the stroke); a point is added
+// once the pen is `minDistance` past the newest one. The first release judges: right when every
+// checkpoint of `actualImagePoints` was touched, wrong otherwise. After that verdict presses draw
+// nothing. A press on a UI button starts no stroke.
 #pragma once
 
 #include <vector>

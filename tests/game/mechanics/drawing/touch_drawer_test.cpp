@@ -116,6 +116,19 @@ TEST_F(TouchDrawerTest, LeavingTheShipDecidesAtOnce) {
     up(0, {-3.5f, -3});
 }
 
+TEST_F(TouchDrawerTest, APenHeldStillOnTheShipKeepsItsStroke) {
+    TouchDrawer* d = level({-3, 3}, true);
+    ASSERT_NE(d, nullptr);
+    drag_pointer({-3.5f, 0}, {0, 0}, 10);
+    frames(60);  // the player stops for a moment, finger down
+    EXPECT_FALSE(d->IsGameOver) << "a still pen does not leave the ship";
+    const int drawn = d->line->position_count();
+    for (int i = 1; i <= 10; ++i) move(0, {0.35f * static_cast<float>(i), 0});
+    EXPECT_GT(d->line->position_count(), drawn);
+    up(0, {3.5f, 0});
+    EXPECT_EQ(verdict(), outcome::right);
+}
+
 TEST_F(TouchDrawerTest, AfterTheVerdictNothingDrawsOrJudges) {
     TouchDrawer* d = level({0});
     ASSERT_NE(d, nullptr);
