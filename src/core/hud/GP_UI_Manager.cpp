@@ -77,7 +77,9 @@ void move_mark_to(engine::object& mark, engine::vec2 screen) {
         }
         return;
     }
-    const engine::vec2 target = parent_frame->to_screen.inverse().apply(screen);
+    const std::optional<engine::affine2> back = parent_frame->to_screen.inverse();
+    if (!back) return;
+    const engine::vec2 target = back->apply(screen);
     // Laid out first, so the layout takes the move below as a move of the mark's anchored position.
     engine::frame_of(mark);
     mark.transform().local_position.x = target.x;
@@ -239,7 +241,7 @@ void GP_UI_Manager::LvlCompleteCanvas() {
     }
     set_input(true);
     if (SaveData* data = mindbend::save_data()) {
-        if (data->currentlvl < data->totalLvl - 1 && data->currentlvl == data->totalUnlockLevel)
+        if (data->currentlvl < data->totalLvl && data->currentlvl == data->totalUnlockLevel)
             data->totalUnlockLevel = data->currentlvl + 1;
     }
     if (GameManager* gm = mindbend::game_manager()) {
