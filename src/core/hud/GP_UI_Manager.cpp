@@ -136,6 +136,7 @@ void GP_UI_Manager::set_input(bool on) {
 
 void GP_UI_Manager::update() {
     if (!mindbend::game_manager() || mindbend::gameplay_stopped() || timer <= 0) return;
+    if (const Ads_Manager* a = ads(); a && a->ad_on_screen()) return;  // a free-coin ad stops the clock
     timer -= static_cast<float>(rt().time().delta);
     if (gpTimer && timer > 0) gpTimer->set_text(mindbend::timer_text(timer));
     if (timer <= 0) {

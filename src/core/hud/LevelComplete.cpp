@@ -75,7 +75,11 @@ engine::routine LevelComplete::reveal() {
 
 void LevelComplete::WatchAd() {
     Ads_Manager* ads = Ads_Manager::instance.get();
-    if (!ads || !ads->internet) return;
+    if (!ads || !ads->internet) {
+        if (GP_UI_Manager* ui = GP_UI_Manager::Instance.get())
+            ui->ShowNotificationPanal("VIDEO IS NOT AVAILABLE", "OOPS!", false);
+        return;
+    }
     ads->ShowAdBreak(Ads_Manager::RewardedIndex, engine::guarded(this, [this] { DoubleReward(); }));
     mindbend::send_event("LC_2X_Reward");
 }

@@ -92,7 +92,7 @@ TEST_F(result_panels, a_watched_video_doubles_the_reward_once) {
     EXPECT_FALSE(panel().watchAdBtn->interactable);
 }
 
-TEST_F(result_panels, doubling_offline_does_nothing) {
+TEST_F(result_panels, doubling_offline_pays_nothing_and_says_the_video_is_not_available) {
     game_options o;
     o.offline = true;
     open_level(1, o);
@@ -105,6 +105,9 @@ TEST_F(result_panels, doubling_offline_does_nothing) {
     EXPECT_EQ(save().totalCoins, coins);
     EXPECT_FALSE(has_event("LC_2X_Reward"));
     EXPECT_TRUE(panel().watchAdBtn->interactable);
+    ASSERT_TRUE(ui().notificationTxt);
+    EXPECT_EQ(ui().notificationTxt->text, "VIDEO IS NOT AVAILABLE");
+    EXPECT_TRUE(ui().notification_Canvas->active_self());
 }
 
 TEST_F(result_panels, the_failed_panel_stores_the_attempts_stars_without_saving) {
