@@ -306,8 +306,10 @@ void AdNetwork_Controller::RequestRewardedAd() {
                 rewarded_loading_ = false;
                 if (error) {
                     rt().log().error("Rewarded ad failed to load an ad with error : " + error->message);
-                    if (!rewarded_retry_) rewarded_retry_ = start_routine(retry_rewarded(rewarded_retry_seconds_));
-                    rewarded_retry_seconds_ = std::min(2 * rewarded_retry_seconds_, last_rewarded_retry_seconds);
+                    if (!rewarded_retry_)
+                        rewarded_retry_ = start_routine(retry_rewarded(rewarded_retry_seconds_));
+                    rewarded_retry_seconds_ =
+                        std::min(2 * rewarded_retry_seconds_, last_rewarded_retry_seconds);
                     return;
                 }
                 rewarded_retry_seconds_ = first_rewarded_retry_seconds;

@@ -57,7 +57,8 @@ TEST_F(AdsRecovery, AFailedRewardedLoadIsTriedAgainAfterAGrowingPause) {
     } steps[] = {{4, first}, {1.5, first + 1}, {9, first + 1}, {1.5, first + 2}, {21, first + 3}};
     for (const auto& s : steps) {
         run(s.wait);
-        EXPECT_EQ(loads_of(ad_format::rewarded), s.loads_after) << "after " << rt().time().unscaled_time << " s";
+        EXPECT_EQ(loads_of(ad_format::rewarded), s.loads_after)
+            << "after " << rt().time().unscaled_time << " s";
     }
     sdk().config().rewarded.fill = 1;
     run(41);

@@ -11,8 +11,8 @@ class ad_clock : public hud_fixture {};
 TEST_F(ad_clock, the_level_timer_stands_still_while_a_free_coin_ad_plays) {
     const struct {
         const char* name;
-        double watch;    // seconds after the tap
-        bool stands;     // the timer does not move meanwhile
+        double watch;  // seconds after the tap
+        bool stands;   // the timer does not move meanwhile
     } moments[] = {
         {"the break's overlay", 0.9, true},
         {"the ad's countdown", 2.0, true},

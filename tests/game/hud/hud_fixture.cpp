@@ -1,4 +1,3 @@
-#include "tests/support/source_paths.h"
 #include "tests/game/hud/hud_fixture.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "src/app/engine_setup.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/analytics/analytics_service.h"
+#include "tests/support/source_paths.h"
 
 namespace hud_test {
 

@@ -1,7 +1,6 @@
 // Whole attempts played headless through the real app path (--level 1 --script FILE --fixed-dt 0.02),
 // each from a fresh data folder, then judged by what the game left on disk: the progress file and the
 // analytics events.
-#include "tests/support/source_paths.h"
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "app/options.h"
 #include "src/app/game_app.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace hud_test {
 namespace {
