@@ -5,18 +5,25 @@
 
 #include "app/options.h"
 #include "src/app/game_app.h"
+#include "src/services/analytics/report/report_command.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = mindbend::parse_options(args, &error);
     if (!opts) {
-        std::fprintf(stderr, "mindbend: %s\n%s", error.c_str(), mindbend::usage());
+        std::fprintf(stderr, "mindbend: %s (mindbend --help lists the flags)\n", error.c_str());
         return 2;
     }
     if (opts->help) {
         std::fputs(mindbend::usage(), stdout);
         return 0;
     }
+    if (opts->version) {
+        std::printf("mindbend %s\n", mindbend::version());
+        return 0;
+    }
+    if (!opts->report_dirs.empty())
+        return mindbend::report::run_report(opts->report_dirs, opts->report_out, stdout, stderr);
     return mindbend::run_game(*opts);
 }

@@ -14,10 +14,32 @@ bool parse_number(const std::string& s, T& out) {
 }  // namespace
 
 const char* usage() {
-    return "usage: mindbend [--headless] [--frames N] [--fixed-dt S] [--data-dir DIR] [--level N]\n"
-           "                [--script FILE] [--screenshot FILE] [--offline] [--remote-config FILE]\n"
-           "                [--ad-config FILE] [--now ISO8601] [--seed N] [--assets DIR] [--scene "
-           "RESOURCE]\n";
+    return "usage: mindbend [FLAGS]          play (players just start it)\n"
+           "       mindbend --report DIR... [--out FILE]\n"
+           "\n"
+           "  --headless            no window; renders only when a screenshot is asked for\n"
+           "  --frames N            stop after N frames\n"
+           "  --fixed-dt S          every frame lasts S seconds (repeatable runs)\n"
+           "  --data-dir DIR        where progress, preferences and the log live\n"
+           "  --level N             start in the gameplay scene at level N\n"
+           "  --script FILE         scripted input\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --offline             the device is unreachable (no ads)\n"
+           "  --remote-config FILE  remote tuning values from a JSON file\n"
+           "  --ad-config FILE      fill rate, latency and show failures of the simulated ad network\n"
+           "  --now ISO8601         the wall clock starts at this time\n"
+           "  --seed N              seed of the random numbers\n"
+           "  --assets DIR          the asset folder\n"
+           "  --scene RESOURCE      open that scene instead of the splash\n"
+           "  --report DIR...       print the play report of these data folders' event logs\n"
+           "  --out FILE            with --report: also write the report as an HTML page\n"
+           "  --verbose             developer log lines on the console too\n"
+           "  --version             print the version\n"
+           "  --help                this list\n";
+}
+
+const char* version() {
+    return MINDBEND_VERSION;
 }
 
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error) {
@@ -39,6 +61,10 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             o.offline = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--verbose")
+            o.verbose = true;
         else if (a == "--frames") {
             long n;
             if (!value(v) || !parse_number(v, n) || n < 0)
@@ -74,11 +100,19 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.asset_dir)) return std::nullopt;
+        } else if (a == "--report") {
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.report_dirs.push_back(args[++i]);
+            if (o.report_dirs.empty())
+                return *error = "--report needs at least one data folder", std::nullopt;
+        } else if (a == "--out") {
+            if (!value(o.report_out)) return std::nullopt;
         } else {
             *error = "unknown flag " + a;
             return std::nullopt;
         }
     }
+    if (!o.report_out.empty() && o.report_dirs.empty())
+        return *error = "--out goes with --report", std::nullopt;
     return o;
 }
 

@@ -24,10 +24,15 @@ struct options {
     std::string scene;      // open this scene resource instead of the splash (tools)
     std::string asset_dir;  // where assets/ is (default: next to the binary's source tree)
     bool help = false;
+    bool version = false;
+    bool verbose = false;  // developer log lines on the console too (they always go to the data folder's log)
+    std::vector<std::string> report_dirs;  // --report: data folders whose event logs make a play report
+    std::string report_out;                // --out: the report's HTML page
 };
 
 // Parses argv; on a bad flag returns nullopt with the reason in *error.
 std::optional<options> parse_options(const std::vector<std::string>& args, std::string* error);
 const char* usage();
+const char* version();
 
 }  // namespace mindbend

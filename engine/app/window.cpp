@@ -1,6 +1,9 @@
 #include "engine/app/window.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
 
 #include "engine/core/runtime.h"
 #include "engine/render/render_system.h"
@@ -31,6 +34,14 @@ std::unique_ptr<window> window::open(runtime& rt, const window_options& options,
         return none;
     }
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (!options.icon.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
+            SDL_SetWindowIcon(w, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            rt.log().warn("window icon " + options.icon + " not loaded: " + IMG_GetError());
+        }
+    }
     return std::unique_ptr<window>(new window(rt, w, r));
 }
 
@@ -52,17 +63,16 @@ vec2 window::pixel_size() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-vec2 window::pixel_scale() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    vec2 px = pixel_size();
-    return {w > 0 ? px.x / static_cast<float>(w) : 1.0f, h > 0 ? px.y / static_cast<float>(h) : 1.0f};
-}
-
 void window::sync_screen() {
     vec2 px = pixel_size();
     int w = static_cast<int>(px.x), h = static_cast<int>(px.y);
     if (w <= 0 || h <= 0) return;  // minimised
+    // Wider than 9:16: the game keeps a 9:16 column and the rest are bars. The logical size also maps
+    // mouse events to these screen pixels.
+    if (w * 16 > h * 9) w = std::max(1, h * 9 / 16);
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw != w || lh != h) SDL_RenderSetLogicalSize(renderer_, w, h);
     screen_info& s = rt_.screen();
     if (s.width == w && s.height == h) return;
     // A safe area that covered the whole old screen covers the whole new one.
@@ -80,6 +90,9 @@ void window::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             rt_.request_quit();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) toggle_fullscreen();
             break;
         case SDL_APP_DIDENTERBACKGROUND:
             rt_.send_application_pause(true);
@@ -107,6 +120,13 @@ void window::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void window::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        rt_.log().warn(std::string("fullscreen: ") + SDL_GetError());
+    sync_screen();
 }
 
 void window::pump_events() {

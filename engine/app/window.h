@@ -1,7 +1,9 @@
 // The game's window: a resizable portrait SDL window with a vsynced renderer, drawn at its full HiDPI
 // pixel size. Each frame, pump_events() hands every SDL event to the event handler (input translation
 // lives there), closes on quit, reports focus and background changes to the runtime and keeps the
-// runtime's screen size equal to the drawable size; present() shows what the render system drew.
+// runtime's screen the portrait part of the drawable: a window wider than 9:16 (landscape, square,
+// fullscreen on a monitor) shows the game at 9:16 between bars, so the layout never sees a landscape
+// screen. F11 toggles fullscreen. present() shows what the render system drew.
 //
 // The window attaches its renderer to the runtime's render system while it is open, so it must be
 // closed (destroyed) before the runtime.
@@ -26,6 +28,7 @@ struct window_options {
     int width = 540;  // window points
     int height = 960;
     bool vsync = true;
+    std::string icon;  // picture file for the window's icon (PNG or SVG); none when empty or unreadable
 };
 
 class window {
@@ -42,14 +45,15 @@ public:
 
     SDL_Window* sdl_window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    // Drawable pixels per window point (2 on a HiDPI display); mouse events come in points.
-    vec2 pixel_scale() const;
-    // The drawable size in pixels.
+    // Screen pixels per mouse-event unit: 1, as the renderer's logical size maps events to screen pixels.
+    vec2 pixel_scale() const { return {1, 1}; }
+    // The drawable size in pixels, bars included.
     vec2 pixel_size() const;
 
 private:
     window(runtime& rt, SDL_Window* w, SDL_Renderer* r);
     void handle(const SDL_Event& e);
+    void toggle_fullscreen();
     void sync_screen();
 
     runtime& rt_;

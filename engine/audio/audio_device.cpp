@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/alsa_quiet.h"
 #include "engine/audio/audio_clip.h"
 
 namespace engine {
 
 std::unique_ptr<audio_device> audio_device::open(int channels, std::string* why) {
+    quiet_alsa_diagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (why) *why = std::string("no audio driver (") + SDL_GetError() + ")";
         return nullptr;

@@ -122,14 +122,27 @@ raster_target::~raster_target() {
 
 vec2 raster_target::size() const {
     int w = 0, h = 0;
-    if (surface_)
+    if (surface_) {
         w = surface_->w, h = surface_->h;
-    else
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else {
+        SDL_RenderGetLogicalSize(renderer_, &w, &h);  // a window that letterboxes draws in logical pixels
+        if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void raster_target::clear(color c) {
+    int lw = 0, lh = 0;
+    if (!surface_) SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+    if (lw > 0 && lh > 0) {
+        // A letterboxing window: the bars beside the logical area stay black, the area gets the colour.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+        const SDL_Rect area{0, 0, lw, lh};
+        SDL_RenderFillRect(renderer_, &area);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     SDL_RenderClear(renderer_);
 }

@@ -12,10 +12,7 @@
 #include "engine/ui/controls_overlay.h"
 #include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_types.h"
-
-#ifndef MINDBEND_GENERATED_DIR
-#define MINDBEND_GENERATED_DIR "generated"
-#endif
+#include "src/app/content_folders.h"
 
 namespace mindbend {
 
@@ -33,9 +30,10 @@ bool install_engine_systems(engine::runtime& rt, const engine_settings& settings
     rt.add_system(std::make_unique<engine::controls_overlay>());
     engine::tween_manager::install(rt);
     rt.add_system(std::make_unique<engine::audio_system>(
-        rt, engine::audio_options{.mode = settings.headless ? engine::audio_options::output::silent
-                                                            : engine::audio_options::output::automatic,
-                                  .asset_roots = {MINDBEND_GENERATED_DIR}}));
+        rt, engine::audio_options{
+                .mode = settings.headless ? engine::audio_options::output::silent
+                                          : engine::audio_options::output::automatic,
+                .asset_roots = {settings.sounds.empty() ? find_content_folders().sounds : settings.sounds}}));
     rt.add_system(std::make_unique<engine::platform>(
         rt, engine::platform_options{.offline = settings.offline, .headless = settings.headless}));
     engine::render_options render;

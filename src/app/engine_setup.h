@@ -1,6 +1,7 @@
 // Adds the engine's systems to a runtime in frame order and registers the engine's component types.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/runtime.h"
@@ -10,7 +11,8 @@ namespace mindbend {
 struct engine_settings {
     bool headless = false;
     bool offline = false;
-    bool rasterise = true;  // false: nothing is ever drawn (benchmarks of pure logic)
+    bool rasterise = true;         // false: nothing is ever drawn (benchmarks of pure logic)
+    std::filesystem::path sounds;  // the synthesised sounds' folder; empty: the build's own
 };
 
 void register_engine_types(engine::registry& types);

@@ -9,6 +9,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/render_system.h"
+#include "src/app/content_folders.h"
 #include "src/app/engine_setup.h"
 #include "src/app/frame_clock.h"
 #include "src/app/game_types.h"
@@ -16,10 +17,6 @@
 #include "src/core/session/level_launch.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
-
-#ifndef MINDBEND_ASSET_DIR
-#define MINDBEND_ASSET_DIR "assets"
-#endif
 
 namespace mindbend {
 
@@ -53,10 +50,12 @@ int fail(const std::string& why) {
 
 int run_game(const options& opts) {
     engine::runtime_config cfg;
-    cfg.asset_root = std::filesystem::path(opts.asset_dir.empty() ? MINDBEND_ASSET_DIR : opts.asset_dir);
+    const content_folders content = find_content_folders();
+    cfg.asset_root = opts.asset_dir.empty() ? content.assets : std::filesystem::path(opts.asset_dir);
     cfg.data_folder =
         opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
     cfg.seed = opts.seed;
+    cfg.quiet_log = !opts.verbose;
     if (!opts.now.empty()) {
         auto t = engine::parse_iso8601(opts.now);
         if (!t) return fail("--now: not an ISO 8601 date and time: " + opts.now);
@@ -72,19 +71,26 @@ int run_game(const options& opts) {
     }
 
     engine::runtime rt(cfg);
+    // Developer lines go to the data folder's log; to the console as well only with --verbose.
+    if (!rt.log().set_file(cfg.data_folder / "mindbend.log", &error)) {
+        std::fprintf(stderr, "mindbend: %s; log lines go to the console\n", error.c_str());
+        rt.log().set_quiet(false);
+    }
     try {
         register_engine_types(rt.types());
         register_game_types(rt.types());
     } catch (const std::exception& e) {
         return fail(std::string("type registration: ") + e.what());
     }
-    if (!install_engine_systems(rt, {.headless = opts.headless, .offline = opts.offline}, &error))
+    if (!install_engine_systems(
+            rt, {.headless = opts.headless, .offline = opts.offline, .sounds = content.sounds}, &error))
         return fail(error);
 
     std::unique_ptr<engine::window> win;
     std::unique_ptr<engine::desktop_input> desktop;
     if (!opts.headless) {
-        win = engine::window::open(rt, {}, &error);
+        win =
+            engine::window::open(rt, {.icon = (cfg.asset_root / "Icons" / "mindbend.svg").string()}, &error);
         if (!win) return fail("cannot open the window: " + error + " (use --headless without a display)");
         desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
         desktop->set_window_scale(win->pixel_scale());

@@ -1,7 +1,6 @@
 // The content validator: every scene, canvas, prefab and level template under assets/ loads without an
 // error or a warning, every level describes itself fully (its LvlInfo, hints, lines and a stage), every
 // level comes with its two playthrough scripts, and every level starts in the gameplay scene cleanly.
-#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace {
 

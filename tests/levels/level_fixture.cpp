@@ -1,4 +1,3 @@
-#include "tests/support/source_paths.h"
 #include "tests/levels/level_fixture.h"
 
 #include "engine/physics/rigid_body.h"
@@ -11,6 +10,7 @@
 #include "src/mechanics/drag/SmoothDragInput.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
+#include "tests/support/source_paths.h"
 
 namespace levels_test {
 

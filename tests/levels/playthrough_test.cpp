@@ -1,17 +1,18 @@
 // Level playthroughs: every tests/levels/N.solve must end at the complete panel and every N.fail at the
 // failed panel, each played headless through the real app path from a fresh data folder. The scripts'
 // own `expect` lines decide; a script that stops on a failed expectation or a missing target fails here.
-#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
 #include "src/app/game_app.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ struct playthrough {
     int level = 0;
     fs::path script;
 };
+
+// Names the script in test listings instead of dumping the struct's bytes.
+void PrintTo(const playthrough& p, std::ostream* out) {
+    *out << p.script.filename().string();
+}
 
 fs::path levels_folder() {
     return test_support::test_data_dir().parent_path() / "levels";

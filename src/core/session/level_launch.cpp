@@ -16,7 +16,8 @@ bool start_up_over() {
 }
 }  // namespace
 
-bool open_level_directly(engine::runtime& rt, int level, double dt, std::string* error) {
+bool open_level_directly(engine::runtime& rt, int level, double dt, std::string* error,
+                         unknown_level unknown) {
     for (double t = 0; !start_up_over(); t += dt) {
         if (t > start_up_limit_seconds) {
             if (error)
@@ -30,7 +31,16 @@ bool open_level_directly(engine::runtime& rt, int level, double dt, std::string*
             return false;
         }
     }
-    General_Manager::Instance->SaveData.currentlvl = level;
+    SaveData& data = General_Manager::Instance->SaveData;
+    if (unknown == unknown_level::refuse && (level < 1 || level > data.totalLvl)) {
+        if (error)
+            *error = "level " + std::to_string(level) + " is not one of levels 1.." +
+                     std::to_string(data.totalLvl);
+        return false;
+    }
+    const std::string resource = "Level/" + std::to_string(level);
+    if (unknown == unknown_level::refuse && !rt.assets().load_template(resource, error, &rt)) return false;
+    data.currentlvl = level;
     return rt.load_scene_now(gameplay_scene, error);
 }
 

@@ -12,8 +12,16 @@ namespace mindbend {
 inline constexpr int splash_scene = 0;
 inline constexpr int gameplay_scene = 2;
 
+// What to do with a level number the game has no level for, or whose template does not load.
+enum class unknown_level {
+    refuse,         // the --level flag: an error, and nothing is stored
+    open_gameplay,  // as a level chosen in the game: the gameplay scene sends the player back
+};
+
 // Expects the splash scene loaded and not yet stepped; runs frames of `dt` seconds until start-up is
-// over, then loads the gameplay scene. False with the reason when start-up cannot finish.
-bool open_level_directly(engine::runtime& rt, int level, double dt, std::string* error);
+// over, then loads the gameplay scene with `level` as the current level. False with the reason when
+// start-up cannot finish, or (refuse) when the level is not one of 1..totalLvl or its template fails.
+bool open_level_directly(engine::runtime& rt, int level, double dt, std::string* error,
+                         unknown_level unknown = unknown_level::refuse);
 
 }  // namespace mindbend

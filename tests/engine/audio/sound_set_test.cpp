@@ -1,7 +1,6 @@
 // The sound set the build synthesises: every clip the game names is there, loads through the generated
 // asset root, is audible without clipping, effects start at once and fade out, and the music loops join
 // without a seam.
-#include "tests/support/source_paths.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "tests/engine/audio/audio_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The demo scene from the asset folder, headless (a screenshot) and in a window (the dummy video driver
 // under CTest; a real one when run by hand under a display), and the window's event handling.
-#include "tests/support/source_paths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <stdlib.h>
@@ -12,6 +11,7 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "tests/engine/render/fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace render_test {
 namespace {

@@ -2,7 +2,6 @@
 // the input script scripts/rewarded_break.txt played as a player would, tapping a "watch for coins"
 // button, watching the rewarded test ad to its end and taking screenshots of the overlay, the ad on
 // screen and the paid result (kept in ads_screenshots/ beside the test binary).
-#include "tests/support/source_paths.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gmock/gmock.h>
@@ -31,6 +30,7 @@
 #include "src/services/ads/Ads_Manager.h"
 #include "src/services/ads/sim_sdk.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace ads_test {
 namespace {

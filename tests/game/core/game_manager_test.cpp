@@ -242,7 +242,8 @@ TEST_F(GameManagerTest, TestModeLoadsTheNamedTemplateAndKeepsItsLoseLine) {
 TEST_F(GameManagerTest, TestModeCanUseALevelAlreadyInTheScene) {
     start_game();
     std::string error;
-    ASSERT_TRUE(mindbend::open_level_directly(rt(), 1, 0.1, &error)) << error;
+    ASSERT_TRUE(mindbend::open_level_directly(rt(), 1, 0.1, &error, mindbend::unknown_level::open_gameplay))
+        << error;
     engine::object* placed = rt().create_object("Placed");
     placed->add_component<LvlInfo>()->level = 77;
     GameManager::Instance->isTestMode = true;
@@ -265,7 +266,8 @@ TEST_P(BrokenLevelTest, GoesBackToTheLevelSelectionWithOneLine) {
     if (GetParam().text) write_asset("Level/12", GetParam().text);
     start_game();
     std::string error;
-    ASSERT_TRUE(mindbend::open_level_directly(rt(), 12, 0.1, &error)) << error;
+    ASSERT_TRUE(mindbend::open_level_directly(rt(), 12, 0.1, &error, mindbend::unknown_level::open_gameplay))
+        << error;
     add_screen();
     log.clear();
     step();

@@ -66,13 +66,19 @@ TEST(Launch, LevelFlagStartsTheLevelAfterStartUp) {
     EXPECT_NE(std::find(events.begin(), events.end(), "LevelStart_1"), events.end());
 }
 
-TEST(Launch, LevelFlagWithAMissingLevelRunsOnWithoutIt) {
-    temp_folder data;
-    ASSERT_EQ(launch(data, {"--level", "999"}), 0);
-    auto events = event_names(data.path());
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const std::string& e) { return e.starts_with("LevelStart_"); }),
-              0);
+TEST(Launch, LevelFlagOutsideTheGameIsRefusedAndNeverStored) {
+    for (const char* level : {"201", "999", "150000"}) {
+        temp_folder data;
+        EXPECT_NE(launch(data, {"--level", level}), 0) << level;
+        auto events = event_names(data.path());
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const std::string& e) { return e.starts_with("LevelStart_"); }),
+                  0);
+        if (std::filesystem::exists(data.path() / "SaveData.json")) {
+            auto file = nlohmann::json::parse(read_text(data.path() / "SaveData.json"));
+            EXPECT_EQ(file["currentlvl"], 1) << level;
+        }
+    }
 }
 
 }  // namespace

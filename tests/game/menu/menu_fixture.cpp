@@ -1,4 +1,3 @@
-#include "tests/support/source_paths.h"
 #include "tests/game/menu/menu_fixture.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/ui/ui_types.h"
 #include "src/services/analytics/Analytics_Manager.h"
 #include "src/services/splash/Splash.h"
+#include "tests/support/source_paths.h"
 
 namespace menu_test {
 

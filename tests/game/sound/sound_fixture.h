@@ -3,7 +3,6 @@
 // test's asset folder; a main camera when a test asks for one.
 #pragma once
 
-#include "tests/support/source_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "engine/ui/ui_types.h"
 #include "src/core/sound/SoundManager.h"
 #include "tests/game/core/game_fixture.h"
+#include "tests/support/source_paths.h"
 
 namespace sound_test {
 
