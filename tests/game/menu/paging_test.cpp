@@ -213,8 +213,10 @@ TEST_F(LevelSelectionPaging, TheFirstLaunchsHandStaysUnderEveryPanel) {
         const char* canvas;
         void (MenuManager::*open)();
     } panels[] = {
-        {"Exit_Canvas", &MenuManager::Goto_Close_Panel},   {"Setting_Canvas", &MenuManager::Goto_Settings},
-        {"DailyReward_Canvas", &MenuManager::Goto_DailyReward}, {"TimeReward_Canvas", &MenuManager::Goto_TimeReward},
+        {"Exit_Canvas", &MenuManager::Goto_Close_Panel},
+        {"Setting_Canvas", &MenuManager::Goto_Settings},
+        {"DailyReward_Canvas", &MenuManager::Goto_DailyReward},
+        {"TimeReward_Canvas", &MenuManager::Goto_TimeReward},
         {"SpinWheel_Canvas", &MenuManager::Goto_SpinWheel},
     };
     launch();
