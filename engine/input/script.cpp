@@ -146,6 +146,22 @@ script_action parse_line(const std::vector<std::string>& w) {
             throw parse_failure{"touch: finger id \"" + w[2] + "\" is not 0..9"};
         a.finger = static_cast<int>(id);
         a.from = target(w[3]);
+    } else if (verb == "pinch") {
+        arity(w, 3, 4, "pinch TARGET FROM TO [SECONDS] (FROM and TO: pixels between the fingers)");
+        a.type = k::pinch;
+        a.from = target(w[1]);
+        a.spread_from = static_cast<float>(number(w[2], "pinch"));
+        a.spread_to = static_cast<float>(number(w[3], "pinch"));
+        if (a.spread_from < 1 || a.spread_to < 1)
+            throw parse_failure{"pinch: spreads must be at least 1 pixel"};
+        a.seconds = w.size() > 4 ? number(w[4], "pinch") : default_drag_seconds;
+        if (a.seconds <= 0) throw parse_failure{"pinch: seconds must be positive"};
+    } else if (verb == "rotate") {
+        arity(w, 1, 2, "rotate TARGET [SECONDS]");
+        a.type = k::rotate;
+        a.from = target(w[1]);
+        a.seconds = w.size() > 2 ? number(w[2], "rotate") : default_rotate_seconds;
+        if (a.seconds <= 0) throw parse_failure{"rotate: seconds must be positive"};
     } else if (verb == "tilt") {
         arity(w, 3, 3, "tilt X Y Z");
         a.type = k::tilt;

@@ -1,6 +1,7 @@
 // Input scripts: text files of one action per line that drive the game like a player would.
 //
 //   wait S | frames N | tap T | press T | release | drag T T [S] | touch down|move|up ID T
+//   pinch T FROM TO [S] | rotate T [S]
 //   tilt X Y Z | shake | orient NAME | screenshot FILE | expect right|wrong|complete|failed
 //
 // A target T is an object path ("Hint_Canvas/Panel/Close"; quote it when a name has spaces), world
@@ -42,6 +43,8 @@ struct script_action {
         touch_down,
         touch_move,
         touch_up,
+        pinch,
+        rotate,
         tilt,
         shake,
         orient,
@@ -50,10 +53,11 @@ struct script_action {
     };
     kind type = kind::wait;
     int line = 0;
-    double seconds = 0;  // wait; drag duration
+    double seconds = 0;  // wait; drag, pinch and rotate duration
     long frames = 0;
     int finger = 0;
-    script_target from, to;  // tap/press/touch: from; drag: from -> to
+    script_target from, to;                // tap/press/touch/pinch/rotate: from; drag: from -> to
+    float spread_from = 0, spread_to = 0;  // pinch: screen pixels between the two fingers
     vec3 tilt;
     device_orientation orientation = device_orientation::portrait;
     std::string file;  // screenshot
@@ -70,5 +74,6 @@ std::optional<input_script> parse_script(std::string_view text, std::string_view
 std::optional<input_script> load_script(const std::filesystem::path& file, std::string* error);
 
 inline constexpr double default_drag_seconds = 0.3;
+inline constexpr double default_rotate_seconds = 1;
 
 }  // namespace engine

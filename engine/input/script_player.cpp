@@ -1,6 +1,8 @@
 #include "engine/input/script_player.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/runtime.h"
 
@@ -30,6 +32,10 @@ std::string describe(const script_action& a) {
             return "touch move " + std::to_string(a.finger) + " " + a.from.text();
         case k::touch_up:
             return "touch up " + std::to_string(a.finger) + " " + a.from.text();
+        case k::pinch:
+            return "pinch " + a.from.text();
+        case k::rotate:
+            return "rotate " + a.from.text();
         case k::tilt:
             return "tilt";
         case k::shake:
@@ -194,6 +200,10 @@ script_player::step script_player::tick(const script_action& a) {
                 }
             }
             return first_frame_only();
+        case k::pinch:
+            return tick_pinch(a);
+        case k::rotate:
+            return tick_rotate(a);
         case k::tilt:
             if (k_ == 0) input_.feed_accelerometer(a.tilt);
             return first_frame_only();
@@ -227,6 +237,95 @@ script_player::step script_player::tick(const script_action& a) {
                 return step::occupied;
             }
             return expect_passed_ ? step::done : step::occupied;
+    }
+    return step::done;
+}
+
+bool script_player::two_fingers_free(const script_action& a) {
+    if (!finger_down(0) && !finger_down(1)) return true;
+    fail(a, "fingers 0 and 1 must both be up");
+    return false;
+}
+
+// Fingers 0 and 1 go down side by side around the target, FROM pixels apart, spread to TO pixels over
+// the seconds given, and lift: the two synthetic fingers of the desktop pinch.
+script_player::step script_player::tick_pinch(const script_action& a) {
+    auto place = [&](float spread, bool down) {
+        const vec2 half{spread * 0.5f, 0};
+        if (down) {
+            input_.feed_touch_down(0, from_ - half);
+            input_.feed_touch_down(1, from_ + half);
+        } else {
+            input_.feed_touch_move(0, from_ - half);
+            input_.feed_touch_move(1, from_ + half);
+        }
+        held_[0] = from_ - half;
+        held_[1] = from_ + half;
+    };
+    if (k_ == 0) {
+        if (!two_fingers_free(a)) return step::stop;
+        auto p = resolve(a.from);
+        if (!p) return step::stop;
+        from_ = *p;
+        t0_ = now_;
+        reached_ = false;
+        place(a.spread_from, true);
+        return step::occupied;
+    }
+    if (!reached_) {
+        double f = std::min(1.0, (now_ - t0_) / a.seconds + time_epsilon);
+        reached_ = f >= 1.0;
+        place(reached_ ? a.spread_to : lerp(a.spread_from, a.spread_to, static_cast<float>(f)), false);
+        return step::occupied;
+    }
+    if (finger_down(0)) {
+        input_.feed_touch_up(0, held_[0]);
+        input_.feed_touch_up(1, held_[1]);
+        held_.erase(0);
+        held_.erase(1);
+        return step::occupied;
+    }
+    return step::done;
+}
+
+// Finger 0 presses the target, finger 1 comes down on the same spot a frame later, and both circle
+// together for the seconds given, then lift: the desktop's left button held, then the right one, with
+// the mouse circling.
+script_player::step script_player::tick_rotate(const script_action& a) {
+    constexpr float radius = 30;          // pixels
+    constexpr double turn_seconds = 0.5;  // one circle
+    if (k_ == 0) {
+        if (!two_fingers_free(a)) return step::stop;
+        auto p = resolve(a.from);
+        if (!p) return step::stop;
+        from_ = to_ = *p;
+        input_.feed_touch_down(0, from_);
+        held_[0] = from_;
+        return step::occupied;
+    }
+    if (k_ == 1) {
+        input_.feed_touch_down(1, from_);
+        held_[1] = from_;
+        t0_ = now_;
+        reached_ = false;
+        return step::occupied;
+    }
+    if (!reached_) {
+        const double elapsed = now_ - t0_;
+        reached_ = elapsed + time_epsilon >= a.seconds;
+        const float angle = static_cast<float>(elapsed / turn_seconds * 2 * std::numbers::pi);
+        to_ = from_ + vec2{radius * (std::cos(angle) - 1), radius * std::sin(angle)};
+        input_.feed_touch_move(0, to_);
+        input_.feed_touch_move(1, to_);
+        held_[0] = held_[1] = to_;
+        return step::occupied;
+    }
+    if (finger_down(0)) {
+        input_.feed_touch_up(0, to_);
+        input_.feed_touch_up(1, to_);
+        held_.erase(0);
+        held_.erase(1);
+        return step::occupied;
     }
     return step::done;
 }

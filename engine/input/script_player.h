@@ -6,6 +6,9 @@
 //   release       finger 0 up where it is                      drag A B S finger 0 down at A, moved to B
 //                                                                          over S seconds, then up
 //   touch ...     one event of finger ID                       tilt/shake/orient: device motion
+//   pinch T A B S fingers 0 and 1 around T, A pixels apart,    rotate T S finger 0 on T, finger 1 on it
+//                 spread to B over S seconds, then up                      a frame later, both circling
+//                                                                          for S seconds, then up
 //   screenshot F  the app's screenshot hook, in a frame of     expect X   the app's verdict hook, checked
 //                 its own without input                                    after each frame until it passes
 //
@@ -73,6 +76,9 @@ private:
     enum class step { occupied, done, stop };
 
     step tick(const script_action& a);
+    step tick_pinch(const script_action& a);
+    step tick_rotate(const script_action& a);
+    bool two_fingers_free(const script_action& a);
     std::optional<vec2> resolve(const script_target& t);
     bool finger_down(int finger) const { return held_.count(finger) > 0; }
     void fail(const script_action& a, const std::string& why);

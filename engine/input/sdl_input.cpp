@@ -70,7 +70,7 @@ void desktop_input::cancel_all() {
     end_pinch();
     if (left_down_) input_.feed_touch_cancel(0);
     if (right_finger_ || shift_finger_) input_.feed_touch_cancel(1);
-    left_down_ = right_finger_ = shift_finger_ = false;
+    left_down_ = right_finger_ = shift_finger_ = twin_finger_ = false;
     for (auto& [sdl_id, finger] : touch_fingers_) input_.feed_touch_cancel(finger);
     touch_fingers_.clear();
 }
@@ -96,6 +96,7 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
                 }
             } else if (e.button.button == SDL_BUTTON_RIGHT && second_free) {
                 right_finger_ = true;
+                twin_finger_ = left_down_;
                 second_finger_at_ = cursor_;
                 input_.feed_touch_down(1, cursor_);
             }
@@ -103,11 +104,16 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            const vec2 was = cursor_;
             cursor_ = mouse_position(e.motion.x, e.motion.y);
             if (pinch_ == pinch_kind::drag) {
                 move_pinch(pinch_start_spread + (pinch_anchor_y_ - cursor_.y));
             } else if (left_down_) {
                 input_.feed_touch_move(0, cursor_);
+                if (twin_finger_) {
+                    second_finger_at_ += cursor_ - was;
+                    input_.feed_touch_move(1, second_finger_at_);
+                }
             } else if (right_finger_) {
                 second_finger_at_ = cursor_;
                 input_.feed_touch_move(1, cursor_);
@@ -125,8 +131,10 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
                 else if (left_down_)
                     input_.feed_touch_up(0, cursor_);
                 left_down_ = false;
+                twin_finger_ = false;
             } else if (e.button.button == SDL_BUTTON_RIGHT && right_finger_) {
                 right_finger_ = false;
+                twin_finger_ = false;
                 input_.feed_touch_up(1, second_finger_at_);
             }
             break;

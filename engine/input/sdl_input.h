@@ -2,9 +2,10 @@
 //
 // SDL touch events map to fingers (lowest free id first). On a desktop without a touch screen the mouse
 // and keyboard stand in for the phone (desktop_controls() lists the mapping): left mouse is finger 0;
-// right mouse or a held Shift puts finger 1 at the cursor; the mouse wheel or Ctrl + drag pinch with two
-// synthetic fingers around the screen centre; arrow keys tilt; S shakes; 1..6 turn the device; Esc is
-// back; F1 toggles the help overlay. While a text field is being edited, keys type instead.
+// right mouse or a held Shift puts finger 1 at the cursor (right mouse pressed while the left is held:
+// finger 1 then moves along with finger 0, the two-finger rotation); the mouse wheel or Ctrl + drag pinch
+// with two synthetic fingers around the screen centre; arrow keys tilt; S shakes; 1..6 turn the device; Esc
+// is back; F1 toggles the help overlay. While a text field is being edited, keys type instead.
 #pragma once
 
 #include <map>
@@ -52,6 +53,7 @@ private:
     vec2 cursor_;
     bool left_down_ = false;
     bool right_finger_ = false;
+    bool twin_finger_ = false;  // the right button went down while the left was held: finger 1 follows
     bool shift_finger_ = false;
     bool ctrl_held_ = false;
     vec2 second_finger_at_;

@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/notification_center.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_types.h"
@@ -36,6 +37,7 @@ bool install_engine_systems(engine::runtime& rt, const engine_settings& settings
                 .asset_roots = {settings.sounds.empty() ? find_content_folders().sounds : settings.sounds}}));
     rt.add_system(std::make_unique<engine::platform>(
         rt, engine::platform_options{.offline = settings.offline, .headless = settings.headless}));
+    rt.add_system(std::make_unique<engine::notification_center>(rt, rt.data_folder()));
     engine::render_options render;
     render.rasterise = settings.rasterise;
     auto renderer = engine::render_system::create(rt, render, error);

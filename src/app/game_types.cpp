@@ -13,10 +13,17 @@
 #include "src/levels/stage_1_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/transforms/transforms_types.h"
+#include "src/meta/daily_reward/daily_reward_types.h"
+#include "src/meta/gift/gift_types.h"
 #include "src/meta/menu/menu_types.h"
 #include "src/meta/settings/settings_types.h"
+#include "src/meta/shop/shop_types.h"
+#include "src/meta/spin_wheel/spin_wheel_types.h"
 #include "src/services/ads/ads_types.h"
 #include "src/services/analytics/analytics_types.h"
+#include "src/services/notifications/notifications_types.h"
 #include "src/services/splash/splash_types.h"
 
 namespace mindbend {
@@ -34,12 +41,19 @@ void register_game_types(engine::registry& types) {
     register_drop_counter_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_gestures_types(types);
+    register_transforms_types(types);
     register_hud_types(types);
     register_hints_types(types);
     register_level_selection_types(types);
     register_menu_types(types);
     register_settings_types(types);
+    register_daily_reward_types(types);
+    register_spin_wheel_types(types);
+    register_gift_types(types);
+    register_shop_types(types);
     register_splash_types(types);
+    register_notifications_types(types);
 }
 
 }  // namespace mindbend

@@ -15,6 +15,7 @@
 #include "src/meta/menu/daily_reward_status.h"
 #include "src/meta/menu/outside_links.h"
 #include "src/services/ads/Ads_Manager.h"
+#include "src/services/notifications/NotificationsManager.h"
 
 engine::handle<MenuManager> MenuManager::instance;
 bool MenuManager::sendNotifications = false;
@@ -53,6 +54,8 @@ void MenuManager::on_enable() {
     engine::preferences& prefs = rt().prefs();
     if (!prefs.has_key(mindbend::pref::LevelSelection_Manager))
         prefs.set_int(mindbend::pref::LevelSelection_Manager, 0);
+    // A shop opened over a level never stays marked as such once the menu is back.
+    prefs.set_int(mindbend::pref::GPShow, 0);
     UpdateCoins();
     if (!tutorial_handed_over()) StartTutorial();
     if (SaveData* data = mindbend::save_data()) {
@@ -72,20 +75,26 @@ void MenuManager::start() {
     mindbend::send_event("Main_Menu");
     if (Ads_Manager* ads = Ads_Manager::instance.get()) ads->Show_BottomBanner();
     CheckDailyRewardStatus();
+    if (notification_Canvas) notiPanel = notification_Canvas->get_component<NotificationPanel>();
 }
 
-// The reminder notifications belong to the notification manager, which this build does not have yet:
-// each call it would get is logged once per run.
+// Once per run; a scene opened without the splash has no notification manager, which is logged.
 void MenuManager::set_up_notifications() {
     if (sendNotifications) return;
-    for (const char* call : {"RequestNotificationPermission", "RegisterNotificationChannels",
-                             "SendDailyRewardNotificationsOnRepeat", "SendMotivationalNotificationsOnRepeat"})
-        rt().log().info(std::string("MenuManager: no notification manager for ") + call);
+    if (NotificationsManager* n = NotificationsManager::Instance.get()) {
+        n->RequestNotificationPermission();
+        n->RegisterNotificationChannels();
+        n->SendDailyRewardNotificationsOnRepeat();
+        n->SendMotivationalNotificationsOnRepeat();
+    } else {
+        rt().log().info("MenuManager: no notification manager, no reminders set up");
+    }
     sendNotifications = true;
 }
 
 void MenuManager::on_application_focus(bool focused) {
-    if (!focused) rt().log().info("MenuManager: no notification manager for SendInfoNotifications");
+    if (focused) return;
+    if (NotificationsManager* n = NotificationsManager::Instance.get()) n->SendInfoNotifications();
 }
 
 void MenuManager::StartTutorial() {
@@ -140,8 +149,10 @@ void MenuManager::ShowNotificationPanal(const std::string& message, const std::s
 void MenuManager::HideNotification() {
     set_active(exitBtn, true);
     ShowBackBtn(temp.size() > 1);
-    if (!notification_Canvas) return;
-    HidePanel(notification_popup ? &notification_popup->transform() : nullptr, notification_Canvas.get());
+    if (notiPanel)
+        notiPanel->HidePanel();
+    else if (notification_Canvas)
+        HidePanel(notification_popup ? &notification_popup->transform() : nullptr, notification_Canvas.get());
 }
 
 // ---- panels ----

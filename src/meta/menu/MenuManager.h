@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "src/services/notifications/NotificationPanel.h"
 
 class MenuManager : public engine::component {
 public:
@@ -51,6 +52,8 @@ public:
     engine::handle<engine::ui_text> notificationTxt;
     engine::handle<engine::ui_text> notificationTxt_Title;
     engine::handle<engine::ui_image> Notification_Image;
+    // The pop-up's own component, fetched on the first frame.
+    engine::handle<NotificationPanel> notiPanel;
     engine::handle<engine::object> dailyReward_alert;
     std::string rateUs_Link;
     std::string more_Link;
@@ -71,7 +74,7 @@ public:
     void DeductCoins(int amount);
     void UpdateCoins();
     void ShowNotificationPanal(const std::string& message, const std::string& title);
-    // Closes the notification pop-up and gives back the buttons it hid.
+    // Gives back the buttons the notification pop-up hid and closes it (through its own component).
     void HideNotification();
 
     void Goto_LevelSelection();

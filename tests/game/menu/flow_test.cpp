@@ -81,7 +81,7 @@ TEST_F(MenuFlow, PausePanelButtonsCallTheGameplayScreenAndSendTheirEvents) {
     EXPECT_TRUE(has_event("LevelRestart_1"));
 }
 
-TEST_F(MenuFlow, TheCoinShopStandInOverALevelHandsPlayBack) {
+TEST_F(MenuFlow, TheCoinShopOverALevelHandsPlayBack) {
     open_menu();
     std::string error;
     ASSERT_TRUE(rt().load_scene_now(2, &error)) << error;
@@ -93,9 +93,10 @@ TEST_F(MenuFlow, TheCoinShopStandInOverALevelHandsPlayBack) {
     EXPECT_TRUE(GameManager::Instance->IsGamePlayHalted);
     EXPECT_EQ(rt().prefs().get_int("GPShow"), 1);
 
-    tap("Shop_Canvas/Panel/Back");
+    tap("Shop_Canvas/Panel/Close");
     EXPECT_FALSE(GameManager::Instance->IsGamePlayHalted) << "the level stayed halted behind the shop";
     EXPECT_EQ(rt().prefs().get_int("GPShow"), 0);
+    EXPECT_TRUE(has_event("GP_MO_Back"));
     run(0.4);
     EXPECT_FALSE(active("Shop_Canvas"));
 }

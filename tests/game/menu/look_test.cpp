@@ -47,7 +47,7 @@ TEST_F(MenuLook, TheLastPageOfAPlayerWithStars) {
     menu().Goto_LevelSelection();
     run(1);
     screenshot(picture("level_selection_page_12"));
-    tap("Menu_Canvas/Safe/Left/DailyReward");
+    tap("Menu_Canvas/Safe/Right/DailyTask");
     run(0.8);
     screenshot(picture("coming_soon"));
 }

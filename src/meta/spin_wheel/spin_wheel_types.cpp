@@ -1,0 +1,66 @@
+#include "src/meta/spin_wheel/spin_wheel_types.h"
+
+#include "src/meta/spin_wheel/SpinWheelManager.h"
+
+namespace mindbend {
+
+void register_spin_wheel_types(engine::registry& types) {
+    using S = SpinWheelManager;
+    types.add<S>("SpinWheelManager")
+        .field("canvas", &S::canvas)
+        .field("wheel", &S::wheel)
+        .field("indicator", &S::indicator)
+        .field("spinTimeText", &S::spinTimeText)
+        .field("remainingSpinsText", &S::remainingSpinsText)
+        .field("_spinButtonText", &S::_spinButtonText)
+        .field("CoinsText", &S::CoinsText)
+        .field("spinButton", &S::spinButton)
+        .field("spinButtonSprite", &S::spinButtonSprite)
+        .field("spinBtn_animator", &S::spinBtn_animator)
+        .field("spinWheel_Panel", &S::spinWheel_Panel)
+        .field("spinButtonText", &S::spinButtonText)
+        .field("spinButtonAdHolder", &S::spinButtonAdHolder)
+        .field("x2Text", &S::x2Text)
+        .field("X2_Button", &S::X2_Button)
+        .field("notClickable", &S::notClickable)
+        .field("backButton", &S::backButton)
+        .field("notification_Canvas", &S::notification_Canvas)
+        .field("notification_popup", &S::notification_popup)
+        .field("notificationTxt", &S::notificationTxt)
+        .field("notificationTxt_Title", &S::notificationTxt_Title)
+        .field("Notification_Image", &S::Notification_Image)
+        .field("_Image", &S::_Image)
+        .field("textMaterial", &S::textMaterial)
+        .field("spinWheel_Canves", &S::spinWheel_Canves)
+        .field("spinWheelPanel", &S::spinWheelPanel)
+        .field("coinsPos", &S::coinsPos)
+        .field("targetPos", &S::targetPos)
+        .field("spinReward_1", &S::spinReward_1)
+        .field("spinReward_2", &S::spinReward_2)
+        .field("spinReward_3", &S::spinReward_3)
+        .field("spinReward_4", &S::spinReward_4)
+        .field("overScale", &S::overScale)
+        .field("multiplier", &S::multiplier)
+        .field("probabilities", &S::probabilities)
+        .field("reward2XProbabilities", &S::reward2XProbabilities)
+        .op("SpinWheel", &S::SpinWheel)
+        .op("FreeSpin", &S::FreeSpin)
+        .op("GiveReward_2X", &S::GiveReward_2X)
+        .op("Reward_2X", &S::Reward_2X)
+        .op("OnClose", &S::OnClose)
+        .op("showBackbtn", &S::showBackbtn)
+        .op("UpdateRemainingSpins", &S::UpdateRemainingSpins)
+        .op("ChangeToAdBtn", &S::ChangeToAdBtn)
+        .op("SetUIAfterSpin", &S::SetUIAfterSpin)
+        .op("NextTime", &S::NextTime)
+        .op("AnimateWheel", &S::AnimateWheel)
+        .op("GiveReward", &S::GiveReward)
+        .op("CoinsAnimationWithDelay", &S::CoinsAnimationWithDelay)
+        .op("upCoin", &S::upCoin)
+        .op("CreateSequence", &S::CreateSequence)
+        .op("PlayScalingAnimation", &S::PlayScalingAnimation)
+        .op("StopScalingAnimation", &S::StopScalingAnimation)
+        .op("AnimateSpinButton", &S::AnimateSpinButton);
+}
+
+}  // namespace mindbend
