@@ -11,8 +11,6 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
-
-#include "engine/core/json_text.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/json_text.h"
 #include "engine/core/math.h"
 
 namespace engine {

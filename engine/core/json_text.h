@@ -74,7 +74,8 @@ bool is_float_number(const Json& j) {
 // A JSON number that fits the integer type T (whole, in range).
 template <class T, class Json>
 bool is_whole_number_of(const Json& j) {
-    if (j.is_number_unsigned()) return j.template get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max());
+    if (j.is_number_unsigned())
+        return j.template get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max());
     if (j.is_number_integer()) {
         const auto v = j.template get<std::int64_t>();
         return v >= std::int64_t(std::numeric_limits<T>::lowest()) &&

@@ -78,7 +78,9 @@ ojson record_value_to_json(const M& v) {
         return ojson(json_float(v));
     } else if constexpr (std::is_floating_point_v<M>) {
         // never a null that the reader would refuse
-        return ojson(std::isnan(v) ? 0.0 : std::clamp(v, std::numeric_limits<M>::lowest(), std::numeric_limits<M>::max()));
+        return ojson(std::isnan(v)
+                         ? 0.0
+                         : std::clamp(v, std::numeric_limits<M>::lowest(), std::numeric_limits<M>::max()));
     } else {
         return ojson(v);
     }

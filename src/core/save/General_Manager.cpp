@@ -5,6 +5,7 @@
 
 #include "engine/core/record.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/platform.h"
 #include "src/core/save/pref_keys.h"
 #include "src/core/save/progress_file.h"
 #include "src/core/save/progress_repair.h"
@@ -72,6 +73,10 @@ bool General_Manager::write_record(const std::string& file, const ::SaveData& re
     std::string error;
     if (!mindbend::write_progress_file(file, potion, &error, seam)) {
         rt().log().error("progress not saved: " + error);
+        // The player is told once a run; the game plays on and every later save tries again.
+        if (!told_save_failed_)
+            if (auto* p = engine::platform::of(rt())) p->toast(std::string(save_failed_toast), 4.0);
+        told_save_failed_ = true;
         return false;
     }
     return true;
@@ -95,7 +100,8 @@ void General_Manager::load_into(const std::string& file, ::SaveData& record) {
     const ::SaveData fresh = record;
     mindbend::progress_load_result r = mindbend::read_progress_file(file, record);
     if (!r.message.empty()) rt().log().warn(r.message);
-    if (r.outcome != mindbend::progress_load::loaded && r.outcome != mindbend::progress_load::loaded_backup) return;
+    if (r.outcome != mindbend::progress_load::loaded && r.outcome != mindbend::progress_load::loaded_backup)
+        return;
     std::vector<std::string> repairs = mindbend::repair_progress(record, fresh);
     if (repairs.empty()) return;
     std::string line = "progress repaired (" + file + "):";

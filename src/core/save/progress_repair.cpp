@@ -20,7 +20,8 @@ void keep_within(int& value, int lo, int hi, const char* what, std::vector<std::
 std::vector<std::string> repair_progress(SaveData& loaded, const SaveData& fresh) {
     std::vector<std::string> repairs;
     if (loaded.totalLvl < 1) {
-        repairs.push_back("totalLvl " + std::to_string(loaded.totalLvl) + " -> " + std::to_string(fresh.totalLvl));
+        repairs.push_back("totalLvl " + std::to_string(loaded.totalLvl) + " -> " +
+                          std::to_string(fresh.totalLvl));
         loaded.totalLvl = fresh.totalLvl;
     }
     const std::size_t needed = static_cast<std::size_t>(std::max(loaded.totalLvl, 0));

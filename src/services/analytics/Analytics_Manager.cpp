@@ -145,16 +145,19 @@ void Analytics_Manager::CheckStatusOfFetching() {
         const std::int64_t v = s.get_long(key);
         if (v >= lo && v <= hi) return static_cast<int>(v);
         rt().log().warn(std::string("remote value \"") + key + "\" is out of range (" + std::to_string(v) +
-                        ", expected " + std::to_string(lo) + ".." + std::to_string(hi) + "); using its default");
+                        ", expected " + std::to_string(lo) + ".." + std::to_string(hi) +
+                        "); using its default");
         return fallback;
     };
-    constexpr std::int64_t int_max = std::numeric_limits<int>::max(), int_min = std::numeric_limits<int>::min();
+    constexpr std::int64_t int_max = std::numeric_limits<int>::max(),
+                           int_min = std::numeric_limits<int>::min();
     maineReward_RC_Fetch = remote("base_value", 0, max_remote_base_value, maineReward_RC_Defult);
     Interstitial_Ad_onlvlComplete_RC_Fetch =
         remote("Level_Complete", int_min, int_max, Interstitial_Ad_onlvlComplete_RC_Defult);
     Interstitial_Ad_onlvlFailed_RC_Fetch =
         remote("Level_Fail", int_min, int_max, Interstitial_Ad_onlvlFailed_RC_Defult);
-    Interstitial_Ad_onPause_RC_Fetch = remote("Level_Pause", int_min, int_max, Interstitial_Ad_onPause_RC_Defult);
+    Interstitial_Ad_onPause_RC_Fetch =
+        remote("Level_Pause", int_min, int_max, Interstitial_Ad_onPause_RC_Defult);
     static_Interstitial_Ad_onSession_RC_Fetch =
         remote("Ist_session", int_min, int_max, static_Interstitial_Ad_onSession_RC_Defult);
     Levels_Priority = s.get_bool("Levels_Priority");

@@ -3,6 +3,7 @@
 // and nesting deep enough to exhaust the stack. Each is refused with a message at the loader, and
 // nothing written can be refused when it is read back.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -11,6 +12,7 @@
 #include "engine/core/json_text.h"
 #include "engine/core/preferences.h"
 #include "engine/core/record.h"
+#include "engine/core/time.h"
 #include "tests/engine/core/fixture.h"
 
 namespace bad_values_test {
@@ -25,9 +27,10 @@ struct tuning {
 
 template <>
 struct engine::record_traits<bad_values_test::tuning> {
-    static constexpr auto fields = std::make_tuple(engine::record_field("volume", &bad_values_test::tuning::volume),
-                                                   engine::record_field("seconds", &bad_values_test::tuning::seconds),
-                                                   engine::record_field("coins", &bad_values_test::tuning::coins));
+    static constexpr auto fields =
+        std::make_tuple(engine::record_field("volume", &bad_values_test::tuning::volume),
+                        engine::record_field("seconds", &bad_values_test::tuning::seconds),
+                        engine::record_field("coins", &bad_values_test::tuning::coins));
 };
 
 namespace bad_values_test {
@@ -41,11 +44,12 @@ TEST(BadValues, RecordsRefuseNumbersTheirFieldsCannotHold) {
         const char* text;
         const char* cause;  // empty: accepted
     };
-    for (const row& r : {row{R"({"volume": 1e39})", "volume: out of range"},
-                         row{R"({"volume": -1e39})", "volume: out of range"},
-                         row{R"({"seconds": 1e400})", "not valid JSON"},  // beyond a double: the parser refuses it
-                         row{R"({"coins": 2147483648})", "coins: out of range"},
-                         row{R"({"volume": 3.4e38, "seconds": 1e300, "coins": -2147483648})", ""}}) {
+    for (const row& r :
+         {row{R"({"volume": 1e39})", "volume: out of range"},
+          row{R"({"volume": -1e39})", "volume: out of range"},
+          row{R"({"seconds": 1e400})", "not valid JSON"},  // beyond a double: the parser refuses it
+          row{R"({"coins": 2147483648})", "coins: out of range"},
+          row{R"({"volume": 3.4e38, "seconds": 1e300, "coins": -2147483648})", ""}}) {
         tuning t;
         std::string error;
         const bool read = engine::from_json_text(r.text, t, &error);
@@ -98,6 +102,24 @@ TEST(BadValues, NestingBeyondTheBoundIsRefusedBeforeParsing) {
     EXPECT_TRUE(engine::parse_json_text(fine, &error, /*allow_comments=*/true)) << error;
 }
 
+TEST(BadValues, OnlyRegularFilesAreReadSoAFifoNeverBlocks) {
+    test_support::temp_dir dir;
+    const auto fifo = dir.path() / "SaveData.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string error;
+    EXPECT_FALSE(engine::read_file(fifo, &error));
+    EXPECT_THAT(error, HasSubstr("not a regular file"));
+}
+
+TEST(BadValues, ClockOffsetsBeyondFourteenHoursAreRefused) {
+    for (const char* text :
+         {"2026-03-10T09:30:00+14:01", "2026-03-10T09:30:00-23:59", "2026-03-10T09:30:00+01:60"})
+        EXPECT_FALSE(engine::parse_iso8601(text)) << text;
+    for (const char* text :
+         {"2026-03-10T09:30:00+14:00", "2026-03-10T09:30:00-14:00", "2026-03-10T09:30:00+05:45"})
+        EXPECT_TRUE(engine::parse_iso8601(text)) << text;
+}
+
 class BadTemplates : public core_test::fixture {};
 
 TEST_F(BadTemplates, TransformsAndFieldsThatAreNotFiniteNameTheObjectAndTheField) {
@@ -111,7 +133,8 @@ TEST_F(BadTemplates, TransformsAndFieldsThatAreNotFiniteNameTheObjectAndTheField
                          row{R"("components": [{"type": "Probe", "amount": 1e39}])", "amount"}}) {
         SCOPED_TRACE(r.node);
         start();
-        write_asset("Level/1", std::string(R"({"name": "Root", "children": [{"name": "Item", )") + r.node + "}]}");
+        write_asset("Level/1",
+                    std::string(R"({"name": "Root", "children": [{"name": "Item", )") + r.node + "}]}");
         const std::string error = load_error("Level/1");
         EXPECT_THAT(error, HasSubstr("Item"));
         EXPECT_THAT(error, HasSubstr(r.cause));

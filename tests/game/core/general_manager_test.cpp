@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
-#include <chrono>
-
 #include "engine/core/record.h"
+#include "engine/platform/platform.h"
 #include "src/core/save/pref_keys.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/analytics/Analytics_Manager.h"
@@ -304,7 +304,8 @@ TEST_F(GeneralManagerTest, AWellFormedFileThatCannotBePlayedIsRepairedSavedAndSa
         const char* said;
     };
     const row rows[] = {
-        {"levels past the list", [](SaveData& d) { d.totalLvl = 200, d.currentlvl = 999, d.totalUnlockLevel = 300; },
+        {"levels past the list",
+         [](SaveData& d) { d.totalLvl = 200, d.currentlvl = 999, d.totalUnlockLevel = 300; },
          [](const SaveData& d) {
              EXPECT_EQ(d.gameLvl_Data.size(), 200u);
              EXPECT_EQ(d.currentlvl, 200);
@@ -322,7 +323,8 @@ TEST_F(GeneralManagerTest, AWellFormedFileThatCannotBePlayedIsRepairedSavedAndSa
          [](const SaveData& d) { EXPECT_EQ(d.totalCoins, 0); }, "totalCoins -50 -> 0"},
         {"negative unlock level", [](SaveData& d) { d.totalUnlockLevel = -3; },
          [](const SaveData& d) { EXPECT_EQ(d.totalUnlockLevel, 1); }, "totalUnlockLevel -3 -> 1"},
-        {"stars outside 0..3", [](SaveData& d) { d.gameLvl_Data[1].lvlStars = 7, d.gameLvl_Data[3].lvlStars = -1; },
+        {"stars outside 0..3",
+         [](SaveData& d) { d.gameLvl_Data[1].lvlStars = 7, d.gameLvl_Data[3].lvlStars = -1; },
          [](const SaveData& d) {
              EXPECT_EQ(d.gameLvl_Data[1].lvlStars, 3);
              EXPECT_EQ(d.gameLvl_Data[3].lvlStars, 0);
@@ -340,8 +342,9 @@ TEST_F(GeneralManagerTest, AWellFormedFileThatCannotBePlayedIsRepairedSavedAndSa
         r.check(gm.SaveData);
         EXPECT_EQ(on_disk(), gm.SaveData);  // written back repaired
         bool said = false;
-        for (const std::string& line : log) said |= line.find("progress repaired") != std::string::npos &&
-                                                    line.find(r.said) != std::string::npos;
+        for (const std::string& line : log)
+            said |=
+                line.find("progress repaired") != std::string::npos && line.find(r.said) != std::string::npos;
         EXPECT_TRUE(said) << ::testing::PrintToString(log);
         stop_runtime();
     }
@@ -350,6 +353,27 @@ TEST_F(GeneralManagerTest, AWellFormedFileThatCannotBePlayedIsRepairedSavedAndSa
     log.clear();
     launch(3, new_player(5), /*marker=*/4);
     for (const std::string& line : log) EXPECT_EQ(line.find("progress repaired"), std::string::npos) << line;
+}
+
+TEST_F(GeneralManagerTest, ProgressThatCannotBeWrittenIsSaidOnceInTheGameAndInTheLog) {
+    // A folder where the temporary file of every save goes: each save fails, as on a full or read-only disk.
+    fs::create_directories(data.path() / "SaveData.json.tmp");
+    write_scene(3, new_player(5));
+    start_runtime({"Scenes/Start"});
+    rt().add_system(std::make_unique<engine::platform>(rt(), engine::platform_options{.headless = true}));
+    std::string error;
+    ASSERT_TRUE(rt().load_scene_now(0, &error)) << error;
+    step();
+    const engine::toast_message* shown = engine::platform::of(rt())->current_toast();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, General_Manager::save_failed_toast);
+    EXPECT_TRUE(logged("progress not saved"));
+    step(50);  // the toast is gone; a later failed save logs again but does not toast again
+    log.clear();
+    General_Manager::Instance->SaveDataToJson();
+    step();
+    EXPECT_TRUE(logged("progress not saved"));
+    EXPECT_EQ(engine::platform::of(rt())->current_toast(), nullptr);
 }
 
 TEST_F(GeneralManagerTest, LosingFocusSavesAndTheBackupHoldsThePreviousSave) {

@@ -113,7 +113,8 @@ TEST_F(AnalyticsManagerTest, RemoteNumbersOutsideWhatTheGameCanUseKeepTheirDefau
     };
     for (const row& r : {row{"40", 40}, row{"0", 0}, row{"100000", 100000}, row{"100001", 15}, row{"-5", 15},
                          row{"4294967336", 15}, row{"\"-2147483649\"", 15}}) {
-        auto file = remote_file(std::string(R"({"base_value": )") + r.base_value + R"(, "Levels_Priority": "true"})");
+        auto file =
+            remote_file(std::string(R"({"base_value": )") + r.base_value + R"(, "Levels_Priority": "true"})");
         Analytics_Manager& am = make_manager(immediate(file));
         step(2);
         EXPECT_EQ(am.maineReward_RC_Fetch, r.expected) << r.base_value;
