@@ -5,7 +5,24 @@
 
 #include "app/options.h"
 #include "src/app/game_app.h"
+#include "src/app/notification_listing.h"
 #include "src/services/analytics/report/report_command.h"
+
+namespace {
+
+// --notifications: the channels, pending notifications and tray kept in the data folder.
+int print_notifications(const mindbend::options& opts) {
+    std::string error;
+    auto listing = mindbend::stored_notifications(opts, &error);
+    if (!listing) {
+        std::fprintf(stderr, "mindbend: --notifications: %s\n", error.c_str());
+        return 1;
+    }
+    std::fputs(listing->c_str(), stdout);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,5 +42,6 @@ int main(int argc, char** argv) {
     }
     if (!opts->report_dirs.empty())
         return mindbend::report::run_report(opts->report_dirs, opts->report_out, stdout, stderr);
+    if (opts->notifications) return print_notifications(*opts);
     return mindbend::run_game(*opts);
 }

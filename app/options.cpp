@@ -16,6 +16,7 @@ bool parse_number(const std::string& s, T& out) {
 const char* usage() {
     return "usage: mindbend [FLAGS]          play (players just start it)\n"
            "       mindbend --report DIR... [--out FILE]\n"
+           "       mindbend --notifications [--data-dir DIR]\n"
            "\n"
            "  --headless            no window; renders only when a screenshot is asked for\n"
            "  --frames N            stop after N frames\n"
@@ -33,6 +34,7 @@ const char* usage() {
            "  --scene RESOURCE      open that scene instead of the splash\n"
            "  --report DIR...       print the play report of these data folders' event logs\n"
            "  --out FILE            with --report: also write the report as an HTML page\n"
+           "  --notifications       print the scheduled notifications kept in the data folder\n"
            "  --verbose             developer log lines on the console too\n"
            "  --version             print the version\n"
            "  --help                this list\n";
@@ -59,6 +61,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
             o.headless = true;
         else if (a == "--offline")
             o.offline = true;
+        else if (a == "--notifications")
+            o.notifications = true;
         else if (a == "--help" || a == "-h")
             o.help = true;
         else if (a == "--version")

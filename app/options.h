@@ -21,8 +21,9 @@ struct options {
     std::string ad_config;  // simulated ad SDK settings (JSON); default: every load fills
     std::string now;        // ISO 8601 wall clock start
     std::uint64_t seed = 0;
-    std::string scene;      // open this scene resource instead of the splash (tools)
-    std::string asset_dir;  // where assets/ is (default: next to the binary's source tree)
+    std::string scene;           // open this scene resource instead of the splash (tools)
+    std::string asset_dir;       // where assets/ is (default: next to the binary's source tree)
+    bool notifications = false;  // print the scheduled notifications of the data folder and stop
     bool help = false;
     bool version = false;
     bool verbose = false;  // developer log lines on the console too (they always go to the data folder's log)

@@ -233,7 +233,9 @@ notification_center::notification_center(runtime& rt, std::filesystem::path data
     deliver_due(true);
 }
 
-notification_center::~notification_center() = default;
+notification_center::~notification_center() {
+    flush();
+}
 
 notification_center& notification_center::of(runtime& rt) {
     if (auto* c = rt.find_system<notification_center>()) return *c;
@@ -256,7 +258,13 @@ void notification_center::load() {
     displayed_ = std::move(s->displayed);
 }
 
-void notification_center::save() {
+void notification_center::mark_changed() {
+    dirty_ = true;
+}
+
+void notification_center::flush() {
+    if (!dirty_) return;
+    dirty_ = false;
     std::error_code ec;
     if (keep_damaged_) {
         std::filesystem::rename(file_, file_.string() + ".corrupt", ec);
@@ -296,7 +304,7 @@ void notification_center::request_permission(std::string_view permission) {
     ++requests_[std::string(permission)];
     permissions_[std::string(permission)] = grant_on_request_;
     rt_.log().info("permission " + std::string(permission) + (grant_on_request_ ? " granted" : " refused"));
-    save();
+    mark_changed();
 }
 
 int notification_center::permission_requests(std::string_view permission) const {
@@ -306,7 +314,7 @@ int notification_center::permission_requests(std::string_view permission) const 
 
 void notification_center::register_channel(const notification_channel& channel) {
     channels_[channel.id] = channel;
-    save();
+    mark_changed();
 }
 
 const notification_channel* notification_center::channel(std::string_view id) const {
@@ -322,7 +330,7 @@ bool notification_center::send(const notification_content& content, int id, std:
     }
     displayed_.erase(id);
     scheduled_[id] = notification_entry{id, std::string(channel_id), content};
-    save();
+    mark_changed();
     return true;
 }
 
@@ -332,13 +340,13 @@ bool notification_center::update_scheduled(const notification_content& content, 
 }
 
 void notification_center::cancel(int id) {
-    if (scheduled_.erase(id) + displayed_.erase(id) > 0) save();
+    if (scheduled_.erase(id) + displayed_.erase(id) > 0) mark_changed();
 }
 
 void notification_center::cancel_all_displayed() {
     if (displayed_.empty()) return;
     displayed_.clear();
-    save();
+    mark_changed();
 }
 
 notification_status notification_center::status(int id) const {
@@ -379,7 +387,7 @@ void notification_center::deliver_due(bool quietly) {
         }
     }
     if (delivered.empty()) return;
-    save();
+    mark_changed();
     for (auto& e : delivered) {
         rt_.log().info("notification " + std::to_string(e.id) +
                        (quietly ? " delivered while away: \"" : " delivered: \"") + e.content.title + "\"");
@@ -388,6 +396,10 @@ void notification_center::deliver_due(bool quietly) {
             p->toast(without_pictographs(e.content.title + " " + e.content.text), 3.0);
         received_.emit(e);
     }
+}
+
+void notification_center::frame_end(runtime&) {
+    flush();
 }
 
 void notification_center::frame_begin(runtime&) {

@@ -3,7 +3,8 @@
 // tray of delivered notifications, a received event, and runtime permissions by name.
 //
 // Everything is kept in one JSON file in the data folder ("notifications.json"), written whole (crash-safe)
-// after every change, so schedules survive a restart. While the game runs, a notification whose time has
+// at the end of any frame that changed something (and when the service goes), so schedules survive a
+// restart. While the game runs, a notification whose time has
 // come is delivered at the start of a frame: it goes to the tray, shows as a toast (when the platform is
 // there) and raises received(). One whose time came while the game was not running is put in the tray
 // quietly when the store is read. A repeating notification moves on to its next time after each delivery
@@ -119,12 +120,15 @@ public:
                                                  std::string* error);
 
     const std::filesystem::path& file() const { return file_; }
+    // Writes the store now if anything changed (the end of every frame does it too).
+    void flush();
 
     void frame_begin(runtime& rt) override;
+    void frame_end(runtime& rt) override;
 
 private:
     void load();
-    void save();
+    void mark_changed();
     void deliver_due(bool quietly);
 
     runtime& rt_;
@@ -133,6 +137,7 @@ private:
     std::vector<std::function<void()>> waiting_;
     bool grant_on_request_ = true;
     bool keep_damaged_ = false;
+    bool dirty_ = false;
     std::map<std::string, bool, std::less<>> permissions_;
     std::map<std::string, int, std::less<>> requests_;
     std::map<std::string, notification_channel, std::less<>> channels_;

@@ -15,6 +15,7 @@
 #include "src/meta/menu/daily_reward_status.h"
 #include "src/meta/menu/outside_links.h"
 #include "src/services/ads/Ads_Manager.h"
+#include "src/services/notifications/NotificationsManager.h"
 
 engine::handle<MenuManager> MenuManager::instance;
 bool MenuManager::sendNotifications = false;
@@ -77,18 +78,23 @@ void MenuManager::start() {
     if (notification_Canvas) notiPanel = notification_Canvas->get_component<NotificationPanel>();
 }
 
-// The reminder notifications belong to the notification manager, which this build does not have yet:
-// each call it would get is logged once per run.
+// Once per run; a scene opened without the splash has no notification manager, which is logged.
 void MenuManager::set_up_notifications() {
     if (sendNotifications) return;
-    for (const char* call : {"RequestNotificationPermission", "RegisterNotificationChannels",
-                             "SendDailyRewardNotificationsOnRepeat", "SendMotivationalNotificationsOnRepeat"})
-        rt().log().info(std::string("MenuManager: no notification manager for ") + call);
+    if (NotificationsManager* n = NotificationsManager::Instance.get()) {
+        n->RequestNotificationPermission();
+        n->RegisterNotificationChannels();
+        n->SendDailyRewardNotificationsOnRepeat();
+        n->SendMotivationalNotificationsOnRepeat();
+    } else {
+        rt().log().info("MenuManager: no notification manager, no reminders set up");
+    }
     sendNotifications = true;
 }
 
 void MenuManager::on_application_focus(bool focused) {
-    if (!focused) rt().log().info("MenuManager: no notification manager for SendInfoNotifications");
+    if (focused) return;
+    if (NotificationsManager* n = NotificationsManager::Instance.get()) n->SendInfoNotifications();
 }
 
 void MenuManager::StartTutorial() {

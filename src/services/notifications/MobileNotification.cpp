@@ -128,9 +128,10 @@ void MobileNotification::place(int g) {
     const std::vector<Noti>* entries = group(g);
     if (!entries) return;
     engine::notification_center& c = center();
-    const engine::notification_status status = c.status(NoticId);
+    const int service_id = ServiceIdBase + NoticId;
+    const engine::notification_status status = c.status(service_id);
     if (status == engine::notification_status::delivered) {
-        c.cancel(NoticId);
+        c.cancel(service_id);
         return;
     }
     // A pending id is updated with a notification made for that id (the last one built may be another's).
@@ -138,9 +139,9 @@ void MobileNotification::place(int g) {
     if (!built) return;
     notification = built;
     if (status == engine::notification_status::scheduled)
-        c.update_scheduled(*built, NoticId, ChannelId);
+        c.update_scheduled(*built, service_id, ChannelId);
     else
-        c.send(*built, NoticId, ChannelId);
+        c.send(*built, service_id, ChannelId);
 }
 
 void MobileNotification::SendNotification(int kind) {
@@ -156,7 +157,7 @@ void MobileNotification::SendNotification(int kind) {
     if (kind == daily_group) {
         auto next = data ? mindbend::parse_stored_time(data->NextDR_LastClaimTime) : std::nullopt;
         if (!next || !mindbend::later(*next, now)) {
-            center().cancel(NoticId);
+            center().cancel(ServiceIdBase + NoticId);
             return;
         }
         const int id =
@@ -242,5 +243,5 @@ void MobileNotification::AutoSet() {
     auto built = build(entry, NoticId);
     if (!built) return;
     notification = built;
-    center().send(*built, NoticId, ChannelId);
+    center().send(*built, ServiceIdBase + NoticId, ChannelId);
 }

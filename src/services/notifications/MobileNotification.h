@@ -20,6 +20,9 @@ class MobileNotification : public engine::component {
 public:
     static engine::handle<MobileNotification> instance;
     static constexpr const char* ChannelId = "channel_id";
+    // The service keys these reminders at this base plus their id, so they never replace or cancel the
+    // channel reminders, whose ids (0-41) overlap theirs (0-50).
+    static constexpr int ServiceIdBase = 100;
 
     // Groups: 0 daily reward, 1 spin wheel, 2 motivational.
     std::vector<Noti_Data> NotiType;

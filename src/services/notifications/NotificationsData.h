@@ -17,7 +17,7 @@ struct Notification {
 
 struct NotificationsData {
     std::string notificationType;
-    std::vector<Notification> Notification;
+    std::vector<::Notification> Notification;
 };
 
 template <>

@@ -48,21 +48,27 @@ TEST_F(MainMenu, StartShowsTheCoinsAndStampsRewardTimesThatAreDue) {
 
 TEST_F(MainMenu, NotificationSetUpIsAskedForOncePerRun) {
     open_menu();
-    const std::vector<std::string> calls{"RequestNotificationPermission", "RegisterNotificationChannels",
-                                         "SendDailyRewardNotificationsOnRepeat",
-                                         "SendMotivationalNotificationsOnRepeat"};
-    for (auto& call : calls) EXPECT_EQ(count_logged("no notification manager for " + call), 1) << call;
+    // What each call leaves in the log: the permission asked once, the channels (also registered by the
+    // manager's own first frame), the first entry of the daily cycle and of the motivational cycle.
+    const std::vector<std::pair<std::string, int>> calls{
+        {"permission android.permission.POST_NOTIFICATIONS", 1},
+        {"Channels Registered", 2},
+        {"Notification 14 Will Be Trigger At:", 1},
+        {"Notification 28 Will Be Trigger At:", 1}};
+    for (auto& [line, times] : calls) EXPECT_EQ(count_logged(line), times) << line;
     EXPECT_TRUE(MenuManager::sendNotifications);
 
     rt().load_scene(1);
     run(0.2);
-    for (auto& call : calls) EXPECT_EQ(count_logged("no notification manager for " + call), 1) << call;
+    for (auto& [line, times] : calls) EXPECT_EQ(count_logged(line), times) << line;
 
+    // Leaving: the menu and the notification manager each schedule the info reminder.
     rt().send_application_focus(false);
-    EXPECT_EQ(count_logged("no notification manager for SendInfoNotifications"), 1);
+    EXPECT_EQ(count_logged("Info Notification Schedule"), 2);
 
-    open_menu();  // a new run asks again
-    for (auto& call : calls) EXPECT_EQ(count_logged("no notification manager for " + call), 1) << call;
+    open_menu();  // a new run sets the cycles up again; the permission is not asked again
+    for (auto& [line, times] : calls)
+        EXPECT_EQ(count_logged(line), line.starts_with("permission") ? 0 : times) << line;
 }
 
 TEST_F(MainMenu, CoinsChangeOnScreenAndOnDisk) {

@@ -22,8 +22,15 @@ protected:
         open_menu(now);
         run(3.2);
     }
+    static constexpr int base = MobileNotification::ServiceIdBase;
+    // The reward reminder of id, which the service keys apart from the channel reminders.
+    const engine::notification_entry* reward(int id) {
+        const engine::notification_entry* e = pending(base + id);
+        EXPECT_TRUE(!e || e->channel == MobileNotification::ChannelId);
+        return e;
+    }
     std::string fire_time(int id) {
-        const engine::notification_entry* e = pending(id);
+        const engine::notification_entry* e = reward(id);
         return e ? engine::format_iso8601(e->content.fire_time) : "not scheduled";
     }
 };
@@ -59,10 +66,10 @@ TEST_F(RewardReminders, StartUpPlacesTheRemainingEveningsOfTheMonth) {
             EXPECT_EQ(fire_time(id), when);
         }
         const engine::notification_entry* e =
-            pending(c.expected[1].first);  // each case schedules its second id
+            reward(c.expected[1].first);  // each case schedules its second id
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->channel, "channel_id");
-        EXPECT_EQ(e->content.title, scheduler().Title[e->id]);
+        EXPECT_EQ(e->content.title, scheduler().Title[e->id - base]);
         EXPECT_EQ(e->content.large_icon, "icon_motivational");
         EXPECT_EQ(e->content.big_picture, "picture_motivational");
         EXPECT_FALSE(e->content.repeat_seconds);
@@ -92,7 +99,7 @@ TEST_F(RewardReminders, DailyClaimSchedulesTheNextDaysReminder) {
     start_at("2026-03-10T09:30:00+01:00");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int id = 0; id < 7; ++id) center().cancel(id);
+        for (int id = 0; id < 7; ++id) center().cancel(base + id);
         // Tuesday: the weekday entry's reminder, cancelled when no reminder is due.
         scheduler().SendNoti(0);
         save().DR_RewardCollected = c.collected;
@@ -100,13 +107,13 @@ TEST_F(RewardReminders, DailyClaimSchedulesTheNextDaysReminder) {
         scheduler().SendNotification(0);
         std::vector<int> daily;
         for (int id = 0; id < 7; ++id)
-            if (pending(id)) daily.push_back(id);
+            if (reward(id)) daily.push_back(id);
         if (c.expected_id < 0) {
             EXPECT_TRUE(daily.empty()) << "a reminder was left for a reward that is claimable now";
             continue;
         }
         ASSERT_EQ(daily, std::vector<int>{c.expected_id});
-        const engine::notification_entry* e = pending(c.expected_id);
+        const engine::notification_entry* e = reward(c.expected_id);
         EXPECT_EQ(engine::format_iso8601(e->content.fire_time), tomorrow);
         EXPECT_EQ(e->content.title, scheduler().Title[c.expected_id]);
         EXPECT_EQ(e->content.accent, mindbend::reminder_yellow);
@@ -118,27 +125,27 @@ TEST_F(RewardReminders, PendingIdsAreUpdatedWithTheirOwnTextsAndDeliveredOnesCle
     save().DR_RewardCollected = 1;
     save().NextDR_LastClaimTime = "2026-03-11T09:30:00.0000000+01:00";
     scheduler().SendNotification(0);
-    ASSERT_TRUE(pending(2));
+    ASSERT_TRUE(reward(2));
     // Another reminder is built in between; re-placing id 2 must not take its texts.
     scheduler().SpinManul = true;
     scheduler().SpinTime = 2;
     scheduler().CurentDay = 9;
     scheduler().SendNoti(1);
-    ASSERT_TRUE(pending(9));
+    ASSERT_TRUE(reward(9));
     save().NextDR_LastClaimTime = "2026-03-11T12:00:00.0000000+01:00";
     scheduler().SendNotification(0);
-    ASSERT_TRUE(pending(2));
-    EXPECT_EQ(pending(2)->content.title, "Daily Delight Awaits:");
-    EXPECT_EQ(engine::format_iso8601(pending(2)->content.fire_time), "2026-03-11T12:00:00.0000000+01:00");
+    ASSERT_TRUE(reward(2));
+    EXPECT_EQ(reward(2)->content.title, "Daily Delight Awaits:");
+    EXPECT_EQ(engine::format_iso8601(reward(2)->content.fire_time), "2026-03-11T12:00:00.0000000+01:00");
 
     // Delivered (in the tray while the game was away): placing it again clears it instead.
     rt().send_application_focus(false);
     set_clock("2026-03-11T12:00:01+01:00");
     step(1, dt);
-    ASSERT_EQ(center().status(2), engine::notification_status::delivered);
+    ASSERT_EQ(center().status(base + 2), engine::notification_status::delivered);
     save().NextDR_LastClaimTime = "2026-03-12T12:00:00.0000000+01:00";
     scheduler().SendNotification(0);
-    EXPECT_EQ(center().status(2), engine::notification_status::unknown);
+    EXPECT_EQ(center().status(base + 2), engine::notification_status::unknown);
 }
 
 TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
@@ -146,7 +153,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
     auto spin_ids = [&] {
         std::vector<int> ids;
         for (int id = 7; id <= 20; ++id)
-            if (pending(id)) ids.push_back(id);
+            if (reward(id)) ids.push_back(id);
         return ids;
     };
     save().NextSW_LastClaimTime = "0";
@@ -156,7 +163,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
     scheduler().SendNotification(1);
     auto ids = spin_ids();
     ASSERT_EQ(ids.size(), 1u);
-    const engine::notification_entry* e = pending(ids[0]);
+    const engine::notification_entry* e = reward(ids[0]);
     EXPECT_EQ(engine::format_iso8601(e->content.fire_time), "2026-03-10T15:30:00.0000000+01:00");
     EXPECT_EQ(e->content.title, scheduler().Title[ids[0]]);
     EXPECT_EQ(e->content.large_icon, "icon_spin_wheel");
@@ -166,7 +173,7 @@ TEST_F(RewardReminders, SpinReminderNeedsASpinTime) {
 
 TEST_F(RewardReminders, DeliveryShowsInTheGameAndFocusClearsTheTray) {
     start_at("2026-03-10T19:59:30+01:00");
-    ASSERT_TRUE(pending(30));
+    ASSERT_TRUE(reward(30));
     ASSERT_TRUE(run_until([&] { return platform->current_toast() != nullptr; }, 40))
         << "a notification delivered while playing did not show";
     EXPECT_THAT(platform->current_toast()->text, HasSubstr("Need a breather?"));
@@ -176,7 +183,7 @@ TEST_F(RewardReminders, DeliveryShowsInTheGameAndFocusClearsTheTray) {
     rt().send_application_focus(false);
     set_clock("2026-03-11T20:00:01+01:00");
     step(1, dt);
-    EXPECT_EQ(center().status(31), engine::notification_status::delivered);
+    EXPECT_EQ(center().status(base + 31), engine::notification_status::delivered);
     rt().send_application_focus(true);
     EXPECT_TRUE(center().displayed().empty());
 }
@@ -203,7 +210,7 @@ TEST_F(RewardReminders, ManualSwitchesAndHoursAreChecked) {
         MobileNotification& s = scheduler();
         s.CurentDay = c.kind == 0 ? 3 : 12;
         const int id = c.kind == 0 ? 3 : 12;
-        center().cancel(id);
+        center().cancel(base + id);
         s.DailyNoti = s.DailyManul = s.SpinManul = c.on;
         s.DailyTime = s.SpinTime = c.hour;
         set_clock("2026-03-10T09:30:00+01:00");
@@ -224,11 +231,12 @@ TEST_F(RewardReminders, AutoSetStaysInsideEveryGroup) {
     s.NotiType = {Noti_Data{{{"a", "b", 1}, {"a", "b", 2}}}, Noti_Data{{{"c", "d", 8}}},
                   Noti_Data{{{"e", "f", 22}, {"e", "f", 23}, {"e", "f", 24}}}};
     for (auto& g : s.NotiType)
-        for (auto& n : g.Notification) center().cancel(n.Id);
+        for (auto& n : g.Notification) center().cancel(base + n.Id);
     for (int i = 0; i < 20; ++i) s.AutoSet();
     EXPECT_LE(s.Day, 13);
     std::vector<int> ids;
-    for (auto& [id, e] : center().scheduled()) ids.push_back(id);
+    for (auto& [id, e] : center().scheduled())
+        if (e.channel == MobileNotification::ChannelId) ids.push_back(id - base);
     for (int id : {1, 2, 8, 22, 23, 24}) std::erase(ids, id);
     for (int id = 21; id <= 50; ++id) std::erase(ids, id);  // the month's evening reminders
     EXPECT_TRUE(ids.empty()) << "AutoSet scheduled an id from outside its groups";
