@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/ui_layout.h"
 
@@ -42,7 +43,10 @@ void slider::place() {
 float slider::value_at(vec2 screen) const {
     auto f = frame_of(game_object());
     if (!f) return value;
-    const vec2 local = f->to_screen.inverse().apply(screen);
+    // A flat slider (scaled to zero) maps no point back: it keeps its value.
+    const std::optional<affine2> back = f->to_screen.inverse();
+    if (!back) return value;
+    const vec2 local = back->apply(screen);
     const float along = (local.x - f->rect.x0) / std::max(1e-6f, f->rect.width());
     return min_value + std::clamp(along, 0.0f, 1.0f) * (max_value - min_value);
 }
