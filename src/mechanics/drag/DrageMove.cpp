@@ -31,3 +31,7 @@ void DrageMove::fixed_update() {
 void DrageMove::on_pointer_up() {
     mouse = false;
 }
+
+void DrageMove::on_disable() {
+    mouse = false;
+}

@@ -16,4 +16,6 @@ public:
     void fixed_update() override;
     void on_pointer_down() override;
     void on_pointer_up() override;
+    // Hidden or switched off mid-drag, it lets go: the release may never reach it.
+    void on_disable() override;
 };
