@@ -1,4 +1,4 @@
-#include "src/app/game_types.h"
+#include "src/wiring/game_types.h"
 
 #include "src/core/hints/hints_types.h"
 #include "src/core/hud/hud_types.h"

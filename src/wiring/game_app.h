@@ -2,7 +2,7 @@
 // runs the frame loop until the window closes, the game quits or --frames runs out.
 #pragma once
 
-#include "app/options.h"
+#include "program/options.h"
 
 namespace mindbend {
 

@@ -1,4 +1,4 @@
-#include "src/app/script_run.h"
+#include "src/wiring/script_run.h"
 
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"

@@ -1,4 +1,4 @@
-#include "src/app/script_run.h"
+#include "src/wiring/script_run.h"
 #include "src/core/hud/attempt_expectation.h"
 
 namespace mindbend {

@@ -1,4 +1,4 @@
-#include "src/app/notification_listing.h"
+#include "src/wiring/notification_listing.h"
 
 #include "engine/core/files.h"
 #include "engine/platform/notification_center.h"

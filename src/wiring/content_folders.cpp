@@ -1,4 +1,4 @@
-#include "src/app/content_folders.h"
+#include "src/wiring/content_folders.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "src/app/engine_setup.h"
+#include "src/wiring/engine_setup.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/audio_types.h"
@@ -13,7 +13,7 @@
 #include "engine/ui/controls_overlay.h"
 #include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_types.h"
-#include "src/app/content_folders.h"
+#include "src/wiring/content_folders.h"
 
 namespace mindbend {
 

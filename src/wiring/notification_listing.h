@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/options.h"
+#include "program/options.h"
 
 namespace mindbend {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/options.h"
-#include "src/app/game_app.h"
-#include "src/app/notification_listing.h"
+#include "program/options.h"
+#include "src/wiring/game_app.h"
+#include "src/wiring/notification_listing.h"
 #include "src/services/analytics/report/report_command.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/app/window.h"
+#include "engine/window/window.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

@@ -1,21 +1,21 @@
-#include "src/app/game_app.h"
+#include "src/wiring/game_app.h"
 
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/window.h"
+#include "engine/window/window.h"
 #include "engine/core/files.h"
 #include "engine/core/json_text.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/render_system.h"
-#include "src/app/content_folders.h"
-#include "src/app/engine_setup.h"
-#include "src/app/frame_clock.h"
-#include "src/app/game_types.h"
-#include "src/app/script_run.h"
+#include "src/wiring/content_folders.h"
+#include "src/wiring/engine_setup.h"
+#include "src/wiring/frame_clock.h"
+#include "src/wiring/game_types.h"
+#include "src/wiring/script_run.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
