@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -124,9 +125,13 @@ private:
 
 // Renders the level's first frames into `png`; false when the game could not show it.
 bool shoot(const settings& s, int level, const fs::path& work, const fs::path& png) {
+    // The frames are counted from the level's start (a script starts with the level); --frames would
+    // also count the start-up before it.
+    const fs::path script = work / "first_frames.script";
+    if (!fs::exists(script)) std::ofstream(script) << "frames " << s.frames << "\n";
     mindbend::options o;
     o.headless = true;
-    o.frames = s.frames;
+    o.script = script.string();
     o.fixed_dt = 0.02;
     o.level = level;
     o.seed = 1;
