@@ -185,6 +185,7 @@ void runtime::component_attached(component& c) {
     if (!c.listed_) {
         c.listed_ = true;
         live_.emplace_back(&c);
+        for (auto& s : systems_) s->component_listed(*this, c);
     }
     if (!c.started_) pending_start_.emplace_back(&c);
 }

@@ -74,6 +74,8 @@ public:
         T* raw = s.get();
         systems_.push_back(std::move(s));
         system_index_[typeid(T)] = raw;
+        for (auto& h : live_)
+            if (component* c = h.get()) raw->component_listed(*this, *c);
         return raw;
     }
     template <class T>
