@@ -11,6 +11,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
@@ -81,6 +82,16 @@ void register_ui_types(registry& types) {
         .field("handle_rect", &scrollbar::handle_rect)
         .field("on_value_changed", &scrollbar::on_value_changed)
         .op("set_value", &scrollbar::set_value);
+
+    types.add<slider, selectable>("slider")
+        .field("min_value", &slider::min_value)
+        .field("max_value", &slider::max_value)
+        .field("value", &slider::value)
+        .field("whole_numbers", &slider::whole_numbers)
+        .field("fill_rect", &slider::fill_rect)
+        .field("handle_rect", &slider::handle_rect)
+        .field("on_value_changed", &slider::on_value_changed)
+        .op("set_value", &slider::set_value);
 
     types.add<input_field, selectable>("input_field")
         .field("text", &input_field::text)

@@ -9,12 +9,23 @@
 #include "src/core/session/session_types.h"
 #include "src/core/sound/sound_types.h"
 #include "src/core/stage/stage_types.h"
+#include "src/levels/chance_games/chance_games_types.h"
 #include "src/levels/common/common_types.h"
+#include "src/levels/device_motion/device_motion_types.h"
 #include "src/levels/drop_counter/drop_counter_types.h"
+#include "src/levels/movers/movers_types.h"
+#include "src/levels/placements/placements_types.h"
+#include "src/levels/reveals/reveals_types.h"
 #include "src/levels/stage_1_types.h"
+#include "src/levels/tap_counts/tap_counts_types.h"
+#include "src/levels/tap_stages/tap_stages_types.h"
+#include "src/levels/timed_runs/timed_runs_types.h"
+#include "src/levels/zones/zones_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/drawing/drawing_types.h"
 #include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/pads/pads_types.h"
 #include "src/mechanics/transforms/transforms_types.h"
 #include "src/meta/daily_reward/daily_reward_types.h"
 #include "src/meta/gift/gift_types.h"
@@ -40,8 +51,19 @@ void register_game_types(engine::registry& types) {
     register_stage_1_types(types);
     register_level_common_types(types);
     register_drop_counter_types(types);
+    register_tap_stages_types(types);
+    register_tap_counts_types(types);
+    register_timed_runs_types(types);
+    register_device_motion_types(types);
+    register_chance_games_types(types);
+    register_placements_types(types);
+    register_reveals_types(types);
+    register_zones_types(types);
+    register_movers_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_drawing_types(types);
+    register_pads_types(types);
     register_gestures_types(types);
     register_transforms_types(types);
     register_hud_types(types);

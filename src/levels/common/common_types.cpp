@@ -1,6 +1,12 @@
 #include "src/levels/common/common_types.h"
 
+#include "src/levels/common/ContactEvent.h"
+#include "src/levels/common/KeepInPlayArea.h"
+#include "src/levels/common/ObjectSwitch.h"
+#include "src/levels/common/TapEvent.h"
+#include "src/levels/common/TouchEvents.h"
 #include "src/levels/common/TweenAnimation.h"
+#include "src/levels/common/WorldTap.h"
 
 namespace mindbend {
 
@@ -20,6 +26,20 @@ void register_level_common_types(engine::registry& types) {
         .op("Play", &TweenAnimation::Play)
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
+    types.add<WorldTap>("WorldTap").field("onTap", &WorldTap::onTap).field("once", &WorldTap::once);
+    types.add<TapEvent>("TapEvent").field("onTap", &TapEvent::onTap);
+    types.add<TouchEvents>("TouchEvents")
+        .field("pointer_down", &TouchEvents::pointer_down)
+        .field("pointer_up", &TouchEvents::pointer_up)
+        .field("click", &TouchEvents::click);
+    types.add<ContactEvent>("ContactEvent")
+        .field("tag", &ContactEvent::tag)
+        .field("onContact", &ContactEvent::onContact)
+        .field("once", &ContactEvent::once);
+    types.add<KeepInPlayArea>("KeepInPlayArea")
+        .field("areaMin", &KeepInPlayArea::areaMin)
+        .field("areaMax", &KeepInPlayArea::areaMax);
+    types.add<ObjectSwitch>("ObjectSwitch").op("Show", &ObjectSwitch::Show).op("Hide", &ObjectSwitch::Hide);
 }
 
 }  // namespace mindbend

@@ -1,4 +1,4 @@
-// Registers the components that level templates of every family share (TweenAnimation).
+// Registers the components that level templates of every family share (TweenAnimation, TouchEvents).
 #pragma once
 
 #include "engine/core/registry.h"

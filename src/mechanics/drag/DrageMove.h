@@ -1,5 +1,6 @@
 // DrageMove: the plainest drag. Pressed on its collider, the object follows the primary pointer on every
-// physics step until released; `SeletMove` keeps x (Horizental) or y (Vertical) and puts z at 0. It
+// physics step until released (kept in the play area, touching what lies on its way, dropped where it is
+// let go); `SeletMove` keeps x (Horizental) or y (Vertical) and puts z at 0. It
 // ignores the gameplay halt and plays no sound.
 #pragma once
 
@@ -16,4 +17,6 @@ public:
     void fixed_update() override;
     void on_pointer_down() override;
     void on_pointer_up() override;
+    // Hidden or switched off mid-drag, it lets go: the release may never reach it.
+    void on_disable() override;
 };

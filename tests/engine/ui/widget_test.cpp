@@ -4,6 +4,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_text.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -99,6 +100,45 @@ TEST_F(UiWidgets, ScrollbarHandleFollowsValueAndDrags) {
     bar->set_value(0);
     EXPECT_NEAR(handle->canvas_rect().y1, 980, 1e-3f);
     EXPECT_NEAR(handle->canvas_rect().y0, 980 - 8, 1e-3f);
+}
+
+TEST_F(UiWidgets, SliderMapsTheFingerOntoItsRangeAndShowsTheValue) {
+    // A 1000 x 40 slider from x = 40 to 1040, values 0..10.
+    auto* area = make_image(&c->game_object(), "Slider", {0, 0}, {1000, 40});
+    auto* s = area->game_object().add_component<engine::slider>();
+    auto* fill = make_rect(&area->game_object(), "Fill", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* handle = make_rect(&area->game_object(), "Handle", {0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {40, 0});
+    s->fill_rect = fill;
+    s->handle_rect = handle;
+    s->max_value = 10;
+    std::vector<float> seen;
+    s->on_value_changed.add_listener(nullptr, [&] { seen.push_back(s->value); });
+
+    tap({540, 960});  // the middle
+    EXPECT_NEAR(s->value, 5, 1e-4f);
+    EXPECT_NEAR(fill->canvas_rect().x1, 540, 1e-2f);
+    EXPECT_NEAR(handle->screen_center().x, 540, 1e-2f);
+    down({540, 960});
+    move({290, 960});
+    up({290, 960});
+    EXPECT_NEAR(s->value, 2.5f, 1e-4f);
+    down({290, 960});
+    move({2000, 960});  // past the end it stops at the maximum
+    up({2000, 960});
+    EXPECT_FLOAT_EQ(s->value, 10);
+    EXPECT_EQ(seen.size(), 3u);
+
+    s->whole_numbers = true;
+    s->set_value(3.4f);
+    EXPECT_FLOAT_EQ(s->value, 3);
+    s->value = -2;  // a direct write is clamped and reported at the end of the frame
+    frame();
+    EXPECT_FLOAT_EQ(s->value, 0);
+    EXPECT_FLOAT_EQ(seen.back(), 0);
+
+    s->interactable = false;
+    tap({540, 960});
+    EXPECT_FLOAT_EQ(s->value, 0);
 }
 
 TEST_F(UiWidgets, InputFieldTakesTheKeyboardUntilEnterOrAPressElsewhere) {

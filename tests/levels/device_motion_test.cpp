@@ -1,0 +1,147 @@
+// The device-motion scripts on their real templates, driven the way the desktop keys drive the phone's
+// sensors (accelerometer readings, the shake burst, orientations): the 2 g shake threshold, the late
+// report of level 20, and the orientation watched by levels 84 and 108, reached and then left.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/input_system.h"
+#include "src/levels/device_motion/Accelerometer.h"
+#include "src/levels/device_motion/Level_108.h"
+#include "src/levels/device_motion/Level_84.h"
+#include "src/levels/device_motion/Stage_20.h"
+#include "src/mechanics/gestures/CheckMobileRotation.h"
+#include "tests/levels/level_fixture.h"
+
+namespace levels_test {
+namespace {
+
+engine::input_system& input(level_fixture& f) {
+    return *engine::input_system::of(f.rt());
+}
+
+// As the desktop's orientation keys do: the orientation and the gravity it reads.
+void turn(level_fixture& f, engine::device_orientation o) {
+    input(f).feed_orientation(o);
+    input(f).feed_accelerometer(engine::gravity_of(o));
+    f.run(0.6);  // the watcher looks every half second
+}
+
+TEST_F(level_fixture, a_reading_counts_as_a_shake_only_when_it_stands_2_g_from_the_filtered_one) {
+    struct row {
+        const char* what;
+        std::vector<engine::vec3> readings;  // one per frame
+        bool shakes;
+    };
+    std::vector<engine::vec3> tilt;
+    for (int i = 1; i <= 40; ++i) tilt.push_back({0.05f * static_cast<float>(i), -1, 0});
+    const row rows[] = {{"a slow tilt", tilt, false},
+                        {"a jolt of 2.1 g", {{2.1f, -1, 0}}, true},
+                        {"a jolt of 1.9 g", {{1.9f, -1, 0}}, false},
+                        {"a jolt of 2.1 g straight down", {{0, -3.1f, 0}}, true}};
+    for (const row& r : rows) {
+        open(20);
+        frames(2);  // the detector's first frame
+        int shakes = 0;
+        Accelerometer::instance->OnShake.add(nullptr, [&shakes] { ++shakes; });
+        for (const engine::vec3& a : r.readings) {
+            input(*this).feed_accelerometer(a);
+            frames(1);
+        }
+        EXPECT_EQ(shakes > 0, r.shakes) << r.what;
+    }
+}
+
+TEST_F(level_fixture, the_desktop_shake_raises_the_event_on_several_frames_without_debounce) {
+    open(20);
+    frames(2);
+    int shakes = 0;
+    Accelerometer::instance->OnShake.add(nullptr, [&shakes] { ++shakes; });
+    input(*this).feed_shake();
+    frames(engine::input_system::shake_frames + 2);
+    EXPECT_GT(shakes, 1);
+}
+
+// Level 20 reports half a second late; the coins change places at once.
+TEST_F(level_fixture, level_20_a_shake_settles_a_second_later_and_the_late_report_follows_the_swap) {
+    open(20);
+    frames(2);
+    input(*this).feed_shake();
+    frames(2);
+    EXPECT_TRUE(shown("Piggy/Falling")) << "the coins tumble while it shakes";
+    EXPECT_FALSE(shown("Piggy/Peek"));
+    run(1.0);
+    EXPECT_TRUE(shown("Table/Coins"));
+    EXPECT_EQ(verdict(), outcome::playing) << "the check mark waits half a second";
+    run(0.5);
+    EXPECT_EQ(verdict(), outcome::right);
+    EXPECT_FALSE(Accelerometer::instance->OnShake.has(&component<Stage_20>())) << "it stops listening";
+}
+
+// Level 108: turn, then shake.
+class level_108 : public level_fixture {
+protected:
+    void SetUp() override {
+        open(108);
+        frames(2);
+    }
+    Level_108& level() { return component<Level_108>(); }
+};
+
+TEST_F(level_108, a_shake_before_the_bottle_is_turned_does_nothing) {
+    input(*this).feed_shake();
+    run(1.5);
+    EXPECT_FALSE(shown("Squirt"));
+    EXPECT_FALSE(component<Accelerometer>().enabled());
+    EXPECT_TRUE(shown("BottleUp"));
+    EXPECT_EQ(verdict(), outcome::playing);
+}
+
+TEST_F(level_108, other_orientations_are_ignored_and_the_bottle_turns_once) {
+    turn(*this, engine::device_orientation::landscape_left);
+    EXPECT_TRUE(shown("BottleUp")) << "on its side the bottle is not turned";
+    turn(*this, engine::device_orientation::portrait_upside_down);
+    EXPECT_TRUE(shown("BottleDown"));
+    EXPECT_FALSE(shown("BottleUp"));
+    EXPECT_TRUE(component<Accelerometer>().enabled());
+    EXPECT_FALSE(CheckMobileRotation::isAlive) << "the watcher stops looking";
+    // Turned back upright and over again: the flip is done, once.
+    turn(*this, engine::device_orientation::portrait);
+    turn(*this, engine::device_orientation::portrait_upside_down);
+    EXPECT_TRUE(shown("BottleDown"));
+    EXPECT_EQ(verdict(), outcome::playing);
+}
+
+TEST_F(level_108, reached_then_left_the_turned_bottle_still_pours_on_a_shake) {
+    turn(*this, engine::device_orientation::portrait_upside_down);
+    turn(*this, engine::device_orientation::portrait);
+    EXPECT_EQ(verdict(), outcome::playing) << "turning back is no shake";
+    input(*this).feed_shake();
+    frames(2);
+    EXPECT_TRUE(shown("Squirt"));
+    run(0.6);
+    EXPECT_FALSE(shown("Squirt"));
+    EXPECT_TRUE(shown("HotDog/Ketchup"));
+    EXPECT_EQ(verdict(), outcome::right);
+}
+
+// Level 84: only the upside-down phone turns the turtle; later turns change nothing.
+TEST_F(level_fixture, level_84_upside_down_wins_at_once_and_turning_back_changes_nothing) {
+    open(84);
+    frames(2);
+    for (auto o : {engine::device_orientation::landscape_left, engine::device_orientation::landscape_right,
+                   engine::device_orientation::face_up}) {
+        turn(*this, o);
+        EXPECT_EQ(verdict(), outcome::playing) << engine::orientation_name(o);
+    }
+    turn(*this, engine::device_orientation::portrait_upside_down);
+    EXPECT_EQ(verdict(), outcome::right);
+    EXPECT_TRUE(shown("Upright"));
+    EXPECT_FALSE(shown("OnBack"));
+    turn(*this, engine::device_orientation::portrait);
+    EXPECT_TRUE(shown("Upright")) << "the solved turtle stays on its feet";
+    EXPECT_TRUE(component<Level_84>().isGameOver);
+}
+
+}  // namespace
+}  // namespace levels_test
