@@ -19,7 +19,9 @@ const char* usage() {
            "       mindbend --notifications [--data-dir DIR]\n"
            "\n"
            "  --headless            no window; renders only when a screenshot is asked for\n"
-           "  --frames N            stop after N frames\n"
+           "  --frames N            stop after N frames (with --scene: fixed 0.02 s steps, then print\n"
+           "                        \"frames N seconds S\")\n"
+           "  --no-vsync            present without waiting for the display (benchmarks)\n"
            "  --fixed-dt S          every frame lasts S seconds (repeatable runs)\n"
            "  --data-dir DIR        where progress, preferences and the log live\n"
            "  --level N             start in the gameplay scene at level N\n"
@@ -59,6 +61,8 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
         std::string v;
         if (a == "--headless")
             o.headless = true;
+        else if (a == "--no-vsync")
+            o.no_vsync = true;
         else if (a == "--offline")
             o.offline = true;
         else if (a == "--notifications")

@@ -10,6 +10,7 @@ namespace mindbend {
 
 struct options {
     bool headless = false;
+    bool no_vsync = false;           // present as fast as frames come (benchmarks)
     std::optional<long> frames;      // stop after N frames
     std::optional<double> fixed_dt;  // seconds per frame instead of the real frame time
     std::string data_dir;

@@ -123,13 +123,14 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+    // Asked to be destroyed (itself or its object): get_component no longer finds it.
+    static bool is_removed(const component& c);
 
 private:
     friend class runtime;
     friend class component;
 
     void attach(std::unique_ptr<component> c, std::type_index type);
-    static bool is_removed(const component& c);
     template <class T>
     void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
         if (!include_inactive && !active_in_hierarchy_) return;

@@ -63,6 +63,11 @@ struct type_info {
     std::function<std::unique_ptr<component>()> create;  // empty for abstract types
     std::vector<field_info> fields;
     std::vector<operation_info> operations;
+    // Which contact callbacks the type (or a base below component) overrides; contact delivery calls
+    // only those.
+    unsigned contact_callbacks = 0;
+    // Which per-frame callbacks it overrides; the runtime calls each only on components that define it.
+    unsigned frame_callbacks = 0;
 
     // Lookups search this type, then its bases.
     const field_info* field(std::string_view n) const;
@@ -72,6 +77,44 @@ struct type_info {
 
 template <class T>
 class type_builder;
+
+// Bits of type_info::contact_callbacks, in the order enter, stay, exit; collisions, then triggers.
+namespace contact_callback {
+constexpr unsigned collision_enter = 1, collision_stay = 2, collision_exit = 4;
+constexpr unsigned trigger_enter = 8, trigger_stay = 16, trigger_exit = 32;
+constexpr unsigned all = 63;
+}  // namespace contact_callback
+
+// Bits of type_info::frame_callbacks.
+namespace frame_callback {
+constexpr unsigned fixed_update = 1, update = 2, late_update = 4;
+constexpr unsigned all = 7;
+}  // namespace frame_callback
+
+// A member named through T has T's class (or its nearest declaring base) in its type: it is overridden
+// exactly when that class is not component itself.
+template <class T>
+constexpr unsigned contact_callbacks_of() {
+    using base_fn = void (component::*)(const contact&);
+    unsigned bits = 0;
+    if (!std::is_same_v<decltype(&T::on_collision_enter), base_fn>) bits |= contact_callback::collision_enter;
+    if (!std::is_same_v<decltype(&T::on_collision_stay), base_fn>) bits |= contact_callback::collision_stay;
+    if (!std::is_same_v<decltype(&T::on_collision_exit), base_fn>) bits |= contact_callback::collision_exit;
+    if (!std::is_same_v<decltype(&T::on_trigger_enter), base_fn>) bits |= contact_callback::trigger_enter;
+    if (!std::is_same_v<decltype(&T::on_trigger_stay), base_fn>) bits |= contact_callback::trigger_stay;
+    if (!std::is_same_v<decltype(&T::on_trigger_exit), base_fn>) bits |= contact_callback::trigger_exit;
+    return bits;
+}
+
+template <class T>
+constexpr unsigned frame_callbacks_of() {
+    using base_fn = void (component::*)();
+    unsigned bits = 0;
+    if (!std::is_same_v<decltype(&T::fixed_update), base_fn>) bits |= frame_callback::fixed_update;
+    if (!std::is_same_v<decltype(&T::update), base_fn>) bits |= frame_callback::update;
+    if (!std::is_same_v<decltype(&T::late_update), base_fn>) bits |= frame_callback::late_update;
+    return bits;
+}
 
 class registry {
 public:
@@ -216,6 +259,8 @@ type_builder<T> registry::add(std::string name) {
     type_info& info = insert(std::move(name), typeid(T), typeid(Base));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<component>(std::make_unique<T>()); };
+    info.contact_callbacks = contact_callbacks_of<T>();
+    info.frame_callbacks = frame_callbacks_of<T>();
     return type_builder<T>(info);
 }
 

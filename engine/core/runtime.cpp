@@ -185,6 +185,11 @@ void runtime::component_attached(component& c) {
     if (!c.listed_) {
         c.listed_ = true;
         live_.emplace_back(&c);
+        const unsigned defined = c.type() ? c.type()->frame_callbacks : frame_callback::all;
+        if (defined & frame_callback::fixed_update) fixed_updating_.emplace_back(&c);
+        if (defined & frame_callback::update) updating_.emplace_back(&c);
+        if (defined & frame_callback::late_update) late_updating_.emplace_back(&c);
+        for (auto& s : systems_) s->component_listed(*this, c);
     }
     if (!c.started_) pending_start_.emplace_back(&c);
 }
@@ -277,7 +282,8 @@ void runtime::process_destroys() {
         log_.warn("destruction goes on into the next frame: on_destroy keeps destroying more");
     if (!destroyed_any_) return;
     destroyed_any_ = false;
-    std::erase_if(live_, [](const handle<component>& h) { return !h; });
+    for (auto* list : {&live_, &fixed_updating_, &updating_, &late_updating_})
+        std::erase_if(*list, [](const handle<component>& h) { return !h; });
     std::erase_if(pending_start_, [](const handle<component>& h) { return !h; });
     std::erase_if(timed_, [](const timed_call& t) { return t.cancelled || !t.target; });
     std::erase_if(routines_, [](const std::unique_ptr<routine_entry>& e) {
@@ -348,11 +354,11 @@ void runtime::run_starts() {
     }
 }
 
-void runtime::run_phase(void (component::*fn)()) {
+void runtime::run_phase(const std::vector<handle<component>>& list, void (component::*fn)()) {
     // Components added during the pass join in the next frame; those that leave are skipped.
-    const std::size_t n = live_.size();
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        component* c = live_[i].get();
+        component* c = list[i].get();
         if (c && c->started_ && c->is_active_and_enabled()) (c->*fn)();
     }
 }
@@ -387,7 +393,7 @@ void runtime::step(double dt) {
             }
             time_.in_fixed_step = true;
             time_.delta = time_.fixed_delta;
-            run_phase(&component::fixed_update);
+            run_phase(fixed_updating_, &component::fixed_update);
             for (auto& s : systems_) s->fixed_step(*this, time_.fixed_delta);
             time_.in_fixed_step = false;
             fixed_accumulator_ = std::max(0.0, fixed_accumulator_ - time_.fixed_delta);
@@ -397,11 +403,11 @@ void runtime::step(double dt) {
 
         for (auto& s : systems_) s->before_update(*this);
         run_starts();
-        run_phase(&component::update);
+        run_phase(updating_, &component::update);
         run_timed_calls();
         run_routines();
         for (auto& s : systems_) s->after_update(*this);
-        run_phase(&component::late_update);
+        run_phase(late_updating_, &component::late_update);
         for (auto& s : systems_) s->render(*this);
 
         process_destroys();

@@ -74,6 +74,8 @@ public:
         T* raw = s.get();
         systems_.push_back(std::move(s));
         system_index_[typeid(T)] = raw;
+        for (auto& h : live_)
+            if (component* c = h.get()) raw->component_listed(*this, *c);
         return raw;
     }
     template <class T>
@@ -165,7 +167,7 @@ private:
     };
 
     void run_starts();
-    void run_phase(void (component::*fn)());
+    void run_phase(const std::vector<handle<component>>& list, void (component::*fn)());
     void run_timed_calls();
     void run_routines();
     void arm_wait(routine_entry& e);
@@ -193,6 +195,8 @@ private:
 
     std::vector<std::unique_ptr<object>> roots_;
     std::vector<handle<component>> live_;
+    // The live components whose type defines fixed_update, update, late_update (unregistered: all).
+    std::vector<handle<component>> fixed_updating_, updating_, late_updating_;
     std::vector<handle<component>> pending_start_;
     std::vector<handle<object>> destroy_objects_;
     std::vector<handle<component>> destroy_components_;

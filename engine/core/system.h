@@ -6,6 +6,7 @@ namespace engine {
 
 class runtime;
 class object;
+class component;
 
 class system {
 public:
@@ -21,6 +22,9 @@ public:
     // At the end of the frame, for each object of a destroyed subtree (parent first), before any of
     // their components' on_disable and on_destroy.
     virtual void object_destroying(runtime&, object&) {}
+    // Once per component, when it first joins the live tree, in the order the runtime walks components;
+    // systems keep their own lists of the kinds they serve (component_list) instead of scanning all.
+    virtual void component_listed(runtime&, component&) {}
 };
 
 }  // namespace engine

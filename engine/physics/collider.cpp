@@ -25,8 +25,10 @@ void collider::on_disable() {
 rigid_body* collider::attached_rigid_body() const {
     if (!world_) return nullptr;
     for (object* o = &game_object(); o; o = o->parent())
-        for (rigid_body* rb : o->get_components<rigid_body>())
-            if (rb->simulated()) return rb;
+        for (auto& c : o->components())
+            if (auto* rb = dynamic_cast<rigid_body*>(c.get());
+                rb && !object::is_removed(*c) && rb->simulated())
+                return rb;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
 #include "engine/core/object.h"
+#include "engine/core/registry.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -94,16 +95,27 @@ bool contact_tracker::is_touching(const collider& a, const collider& b) const {
 
 void contact_tracker::dispatch() {
     // Handlers may queue more (exits of what they disable); the index walk picks those up too.
+    // Each report leaves the queue as it is delivered (the queue may grow under the handlers).
+    std::vector<handle<component>> hearers;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-        report r = queue_[i];
-        deliver(r, 0);
-        deliver(r, 1);
+        report r = std::move(queue_[i]);
+        deliver(r, 0, hearers);
+        deliver(r, 1, hearers);
     }
     queue_.clear();
 }
 
 namespace {
 using callback = void (component::*)(const contact&);
+
+unsigned callback_bit(bool trigger, int what) {
+    return (trigger ? contact_callback::trigger_enter : contact_callback::collision_enter) << what;
+}
+
+// Unregistered types may define any callback.
+bool defines(const component& c, unsigned bit) {
+    return !c.type() || (c.type()->contact_callbacks & bit);
+}
 
 callback callback_for(bool trigger, int what) {
     static constexpr callback collision[] = {&component::on_collision_enter, &component::on_collision_stay,
@@ -118,7 +130,7 @@ bool can_hear(const object* o) {
 }
 }  // namespace
 
-void contact_tracker::deliver(const report& r, int own_side) {
+void contact_tracker::deliver(const report& r, int own_side, std::vector<handle<component>>& hearers) {
     pair& p = *r.p;
     const side& own = p.sides[own_side];
     const side& other = p.sides[1 - own_side];
@@ -138,6 +150,7 @@ void contact_tracker::deliver(const report& r, int own_side) {
     info.points = r.points;
     info.normal = own_side == 0 ? r.normal : -r.normal;
     callback fn = callback_for(p.trigger, static_cast<int>(r.what));
+    const unsigned bit = callback_bit(p.trigger, static_cast<int>(r.what));
 
     for (std::size_t i = 0; i < p.sides[own_side].listeners.size(); ++i) {
         listener& l = p.sides[own_side].listeners[i];
@@ -150,8 +163,9 @@ void contact_tracker::deliver(const report& r, int own_side) {
             continue;
         }
         if (r.what == phase::exit) l.heard_enter = false;
-        std::vector<handle<component>> hearers;
-        for (auto& c : target->components()) hearers.emplace_back(c.get());
+        hearers.clear();
+        for (auto& c : target->components())
+            if (defines(*c, bit)) hearers.emplace_back(c.get());
         for (auto& h : hearers) {
             component* c = h.get();
             if (!can_hear(target) && r.what != phase::exit) break;

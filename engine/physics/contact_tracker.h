@@ -80,7 +80,7 @@ private:
     static key key_of(const collider& a, const collider& b);
     std::shared_ptr<pair> make_pair_of(collider& a, collider& b, bool trigger) const;
     void end(const std::shared_ptr<pair>& p);
-    void deliver(const report& r, int own_side);
+    void deliver(const report& r, int own_side, std::vector<handle<component>>& hearers);
 
     std::map<key, std::shared_ptr<pair>> pairs_;
     std::map<key, touch> snapshot_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
 camera* camera::main(runtime& rt) {
+    if (render_system* rs = render_system::of(rt)) return rs->main_camera();
     camera* tagged = nullptr;
     camera* first = nullptr;
     rt.for_each_component([&](component& c) {

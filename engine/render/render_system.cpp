@@ -99,11 +99,9 @@ void render_system::collect() {
     world_.clear();
     screen_.clear();
     collector c(pictures_, world_, screen_);
-    rt_.for_each_component([&](component& comp) {
-        if (auto* d = dynamic_cast<drawable*>(&comp)) {
-            c.layer = comp.game_object().layer;
-            d->draw(c);
-        }
+    drawables_.for_each_active([&](drawable& d) {
+        c.layer = d.game_object().layer;
+        d.draw(c);
     });
     auto sorted = [](std::vector<std::size_t>& order, const std::vector<queued>& items, bool world) {
         order.resize(items.size());
@@ -137,16 +135,20 @@ void render_system::draw_screen(raster_target& target) {
         stats_.triangles += target.draw(screen_[i].item, nullptr, pictures_, frame_);
 }
 
-namespace {
-std::vector<camera*> enabled_cameras(runtime& rt) {
-    std::vector<camera*> cams;
-    rt.for_each_component([&](component& c) {
-        if (auto* cam = dynamic_cast<camera*>(&c)) cams.push_back(cam);
-    });
-    std::stable_sort(cams.begin(), cams.end(), [](camera* a, camera* b) { return a->depth < b->depth; });
-    return cams;
+void render_system::component_listed(runtime&, component& c) {
+    drawables_.offer(c);
+    cameras_.offer(c);
 }
-}  // namespace
+
+camera* render_system::main_camera() {
+    camera* tagged = nullptr;
+    camera* first = nullptr;
+    cameras_.for_each_active([&](camera& cam) {
+        if (!first) first = &cam;
+        if (!tagged && cam.game_object().compare_tag("MainCamera")) tagged = &cam;
+    });
+    return tagged ? tagged : first;
+}
 
 bool render_system::render_camera(camera& cam) {
     if (!options_.rasterise || !cam.target() || !cam.target()->raster()) return false;
@@ -167,7 +169,10 @@ void render_system::render(runtime& rt) {
         }
         return;
     }
-    std::vector<camera*> cams = enabled_cameras(rt);
+    std::vector<camera*>& cams = cameras_in_depth_order_;
+    cams.clear();
+    cameras_.for_each_active([&](camera& c) { cams.push_back(&c); });
+    std::stable_sort(cams.begin(), cams.end(), [](camera* a, camera* b) { return a->depth < b->depth; });
     bool to_screen = window_target_ || screenshot_;
     bool to_textures =
         std::any_of(cams.begin(), cams.end(), [](camera* c) { return c->target() != nullptr; });

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/system.h"
 #include "engine/render/draw.h"
 #include "engine/render/picture_cache.h"
@@ -71,6 +72,9 @@ public:
     const render_stats& stats() const { return stats_; }
 
     void render(runtime& rt) override;
+    void component_listed(runtime& rt, component& c) override;
+    // The main camera: the first active one tagged "MainCamera", else the first active one.
+    camera* main_camera();
 
 private:
     struct queued {
@@ -96,6 +100,9 @@ private:
     std::vector<std::size_t> world_order_, screen_order_;
     long frame_ = 0;
     render_stats stats_;
+    component_list<drawable> drawables_;
+    component_list<camera> cameras_;
+    std::vector<camera*> cameras_in_depth_order_;  // this frame's, reused
 };
 
 }  // namespace engine

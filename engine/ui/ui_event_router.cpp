@@ -67,27 +67,44 @@ object* ui_event_router::press_handler(int finger) const {
     return it == pointers_.end() ? nullptr : it->second.press.get();
 }
 
+namespace {
+// Where an object stands in a depth-first walk of the scene: its child indices from the root down.
+std::vector<std::size_t> tree_path(runtime& rt, const object& o) {
+    std::vector<std::size_t> path;
+    for (const object* x = &o; x; x = x->parent()) {
+        const auto& siblings = x->parent() ? x->parent()->children() : rt.roots();
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& u) { return u.get() == x; });
+        path.push_back(static_cast<std::size_t>(it - siblings.begin()));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+}  // namespace
+
+void ui_event_router::component_listed(runtime&, component& c) {
+    all_canvases_.offer(c);
+    event_systems_.offer(c);
+}
+
 void ui_event_router::collect_canvases(runtime& rt) {
+    // Root canvases on active objects, the topmost first: by sorting order, then later in the scene.
     struct entry {
         canvas* c;
-        int rank;
+        std::vector<std::size_t> path;
     };
     std::vector<entry> found;
-    int rank = 0;
-    auto walk = [&](auto& self, object& o) -> void {
-        if (!o.active_in_hierarchy() || o.is_destroying()) return;
-        ++rank;
-        if (auto* c = o.get_component<canvas>(); c && c->is_active_and_enabled() && c->is_root()) {
-            found.push_back({c, rank});
-            return;  // canvases inside it belong to it
-        }
-        for (std::size_t i = 0; i < o.children().size(); ++i) self(self, *o.children()[i]);
-    };
-    for (std::size_t i = 0; i < rt.roots().size(); ++i) walk(walk, *rt.roots()[i]);
-    std::stable_sort(found.begin(), found.end(), [](const entry& a, const entry& b) {
-        if (a.c->sorting_order != b.c->sorting_order) return a.c->sorting_order > b.c->sorting_order;
-        return a.rank > b.rank;
+    all_canvases_.for_each_active([&](canvas& c) {
+        object& o = c.game_object();
+        if (o.is_destroying() || !c.is_root()) return;
+        found.push_back({&c, found.empty() ? std::vector<std::size_t>{} : tree_path(rt, o)});
     });
+    if (found.size() > 1) {
+        found.front().path = tree_path(rt, found.front().c->game_object());
+        std::stable_sort(found.begin(), found.end(), [](const entry& a, const entry& b) {
+            if (a.c->sorting_order != b.c->sorting_order) return a.c->sorting_order > b.c->sorting_order;
+            return a.path > b.path;
+        });
+    }
     canvases_.clear();
     for (auto& e : found) canvases_.emplace_back(e.c);
 }
@@ -135,9 +152,7 @@ void ui_event_router::began(runtime& rt, int finger, vec2 at) {
 
 void ui_event_router::before_update(runtime& rt) {
     enabled_ = false;
-    rt.for_each_component([&](component& c) {
-        if (!enabled_ && dynamic_cast<event_system*>(&c)) enabled_ = true;
-    });
+    event_systems_.for_each_active([&](event_system&) { enabled_ = true; });
     // Lay out every canvas, so that UI transforms are current for this frame's code.
     collect_canvases(rt);
     for (auto& h : canvases_)

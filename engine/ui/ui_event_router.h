@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -22,6 +23,7 @@
 namespace engine {
 
 class canvas;
+class event_system;
 class input_system;
 
 class ui_event_router : public system {
@@ -52,6 +54,7 @@ public:
 
     void before_update(runtime& rt) override;
     void scene_unloading(runtime& rt) override;
+    void component_listed(runtime& rt, component& c) override;
 
 private:
     struct pointer {
@@ -68,6 +71,8 @@ private:
     world_picker picker_;
     std::map<int, pointer> pointers_;
     std::vector<handle<canvas>> canvases_;  // root canvases, topmost first
+    component_list<canvas> all_canvases_;
+    component_list<event_system> event_systems_;
     bool enabled_ = false;
 };
 

@@ -100,8 +100,9 @@ int run_game(const options& opts) {
     std::unique_ptr<engine::window> win;
     std::unique_ptr<engine::desktop_input> desktop;
     if (!opts.headless) {
-        win =
-            engine::window::open(rt, {.icon = (cfg.asset_root / "Icons" / "mindbend.svg").string()}, &error);
+        win = engine::window::open(
+            rt, {.vsync = !opts.no_vsync, .icon = (cfg.asset_root / "Icons" / "mindbend.svg").string()},
+            &error);
         if (!win) return fail("cannot open the window: " + error + " (use --headless without a display)");
         desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
         desktop->set_window_scale(win->pixel_scale());
@@ -139,7 +140,11 @@ int run_game(const options& opts) {
     script_run script;
     if (!opts.script.empty() && !script.start(rt, opts.script, &error)) return fail(error);
 
-    frame_clock clock(opts.fixed_dt);
+    // A scene run for a set number of frames is a measurement: fixed 0.02 s steps unless told otherwise.
+    const bool measured = !opts.scene.empty() && opts.frames;
+    frame_clock clock(measured && !opts.fixed_dt ? std::optional<double>(0.02) : opts.fixed_dt);
+    const auto loop_start = std::chrono::steady_clock::now();
+    long frames_run = 0;
     for (long frame = start_up_frames; !rt.quit_requested(); ++frame) {
         bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
         if (last && !opts.screenshot.empty())
@@ -147,11 +152,16 @@ int run_game(const options& opts) {
         if (win) win->pump_events();
         rt.step(clock.next());
         if (win) win->present();
+        ++frames_run;
         if (!rt.scene_error().empty()) return fail(rt.scene_error());
         // A screenshot that could not be written (--screenshot or a script's) fails the run.
         if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty())
             return fail("screenshot: " + why);
         if (last) break;
+    }
+    if (measured) {
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - loop_start;
+        std::printf("frames %ld seconds %.4f\n", frames_run, spent.count());
     }
     rt.shutdown();
     if (script.failed()) return fail(script.error());

@@ -1,5 +1,6 @@
 #include "src/wiring/game_types.h"
 
+#include "src/core/bench/bench_types.h"
 #include "src/core/hints/hints_types.h"
 #include "src/core/hud/hud_types.h"
 #include "src/core/level_selection/level_selection_types.h"
@@ -78,6 +79,7 @@ void register_game_types(engine::registry& types) {
     register_shop_types(types);
     register_splash_types(types);
     register_notifications_types(types);
+    register_bench_types(types);
 }
 
 }  // namespace mindbend
