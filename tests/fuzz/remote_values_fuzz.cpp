@@ -1,0 +1,42 @@
+// Remote values: any remote-configuration file is fetched and applied, or refused, without harm, and
+// what the game takes from it is a usable tuning value (no negative reward or ad count).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "src/app/game_types.h"
+#include "src/services/analytics/Analytics_Manager.h"
+#include "src/services/analytics/analytics_service.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto folder = fuzz::scratch_folder("remote");
+    const auto remote = folder / "remote.json";
+    fuzz::write(remote, fuzz::text_of(data, size));
+
+    engine::runtime_config cfg;
+    cfg.asset_root = folder;
+    cfg.data_folder = folder;
+    cfg.seed = 1;
+    cfg.quiet_log = true;
+    cfg.now = engine::parse_iso8601("2026-03-10T09:30:00+01:00");
+    engine::runtime rt(cfg);
+    mindbend::register_game_types(rt.types());
+    mindbend::analytics_settings settings;
+    settings.fetch_latency = 0;
+    settings.remote_config_file = remote;
+    auto& service = mindbend::analytics_service::install(rt, settings);
+    auto* am = rt.create_object("Analytics_Manager")->add_component<Analytics_Manager>();
+    for (int frame = 0; frame < 10 && !am->remote_settled(); ++frame) {
+        service.wait_idle();
+        rt.step(0.1);
+    }
+    if (!am->remote_settled()) fuzz::broken("the remote values never settled");
+    const int values[] = {am->maineReward_RC_Fetch, am->Interstitial_Ad_onlvlComplete_RC_Fetch,
+                          am->Interstitial_Ad_onlvlFailed_RC_Fetch, am->Interstitial_Ad_onPause_RC_Fetch,
+                          am->static_Interstitial_Ad_onSession_RC_Fetch};
+    for (int v : values)
+        if (v < 0) fuzz::broken("a remote value was taken as " + std::to_string(v));
+    return 0;
+}
