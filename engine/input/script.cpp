@@ -131,6 +131,20 @@ script_action parse_line(const std::vector<std::string>& w) {
         a.to = target(w[2]);
         a.seconds = w.size() > 3 ? number(w[3], "drag") : default_drag_seconds;
         if (a.seconds <= 0) throw parse_failure{"drag: seconds must be positive"};
+    } else if (verb == "stroke") {
+        // The last word is the duration when it is a number.
+        std::size_t n = w.size();
+        a.seconds = default_stroke_seconds;
+        double seconds = 0;
+        if (n > 2 && parse_real(w[n - 1], seconds)) {
+            a.seconds = seconds;
+            --n;
+        }
+        if (n < 3)
+            throw parse_failure{"usage: stroke TARGET TARGET ... [SECONDS] (quote a path that has spaces)"};
+        if (a.seconds <= 0) throw parse_failure{"stroke: seconds must be positive"};
+        a.type = k::stroke;
+        for (std::size_t i = 1; i < n; ++i) a.path.push_back(target(w[i]));
     } else if (verb == "touch") {
         arity(w, 3, 3, "touch down|move|up ID TARGET (quote a path that has spaces)");
         if (w[1] == "down")

@@ -1,7 +1,7 @@
 // Input scripts: text files of one action per line that drive the game like a player would.
 //
-//   wait S | frames N | tap T | press T | release | drag T T [S] | touch down|move|up ID T
-//   pinch T FROM TO [S] | rotate T [S]
+//   wait S | frames N | tap T | press T | release | drag T T [S] | stroke T T ... [S]
+//   touch down|move|up ID T | pinch T FROM TO [S] | rotate T [S]
 //   tilt X Y Z | shake | orient NAME | screenshot FILE | expect right|wrong|complete|failed
 //
 // A target T is an object path ("Hint_Canvas/Panel/Close"; quote it when a name has spaces), world
@@ -40,6 +40,7 @@ struct script_action {
         press,
         release,
         drag,
+        stroke,
         touch_down,
         touch_move,
         touch_up,
@@ -57,6 +58,7 @@ struct script_action {
     long frames = 0;
     int finger = 0;
     script_target from, to;                // tap/press/touch/pinch/rotate: from; drag: from -> to
+    std::vector<script_target> path;       // stroke: the points passed through, in order
     float spread_from = 0, spread_to = 0;  // pinch: screen pixels between the two fingers
     vec3 tilt;
     device_orientation orientation = device_orientation::portrait;
@@ -74,6 +76,7 @@ std::optional<input_script> parse_script(std::string_view text, std::string_view
 std::optional<input_script> load_script(const std::filesystem::path& file, std::string* error);
 
 inline constexpr double default_drag_seconds = 0.3;
+inline constexpr double default_stroke_seconds = 0.5;
 inline constexpr double default_rotate_seconds = 1;
 
 }  // namespace engine

@@ -26,6 +26,8 @@ std::string describe(const script_action& a) {
             return "release";
         case k::drag:
             return "drag " + a.from.text() + " " + a.to.text();
+        case k::stroke:
+            return "stroke " + a.path.front().text() + " ... " + a.path.back().text();
         case k::touch_down:
             return "touch down " + std::to_string(a.finger) + " " + a.from.text();
         case k::touch_move:
@@ -48,6 +50,19 @@ std::string describe(const script_action& a) {
             return "expect " + std::string(expect_name(a.expect));
     }
     return "?";
+}
+// The point a fraction f (0..1) of the way along the polyline, by length.
+vec2 point_along(const std::vector<vec2>& path, float f) {
+    if (path.size() < 2 || f <= 0) return path.front();
+    float total = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) total += distance(path[i - 1], path[i]);
+    float want = total * std::min(f, 1.0f);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        float len = distance(path[i - 1], path[i]);
+        if (want <= len && len > 0) return lerp(path[i - 1], path[i], want / len);
+        want -= len;
+    }
+    return path.back();
 }
 }  // namespace
 
@@ -169,6 +184,38 @@ script_player::step script_player::tick(const script_action& a) {
             }
             if (finger_down(0)) {
                 input_.feed_touch_up(0, to_);
+                held_.erase(0);
+                return step::occupied;
+            }
+            return step::done;
+        case k::stroke:
+            if (k_ == 0) {
+                if (finger_down(0)) {
+                    fail(a, "finger 0 is already down (release it first)");
+                    return step::stop;
+                }
+                stroke_.clear();
+                for (const script_target& t : a.path) {
+                    auto p = resolve(t);
+                    if (!p) return step::stop;
+                    stroke_.push_back(*p);
+                }
+                t0_ = now_;
+                reached_ = false;
+                input_.feed_touch_down(0, stroke_.front());
+                held_[0] = stroke_.front();
+                return step::occupied;
+            }
+            if (!reached_) {
+                double f = std::min(1.0, (now_ - t0_) / a.seconds + time_epsilon);
+                vec2 at = point_along(stroke_, static_cast<float>(f));
+                reached_ = f >= 1.0;
+                input_.feed_touch_move(0, at);
+                held_[0] = at;
+                return step::occupied;
+            }
+            if (finger_down(0)) {
+                input_.feed_touch_up(0, stroke_.back());
                 held_.erase(0);
                 return step::occupied;
             }

@@ -5,6 +5,7 @@
 //   tap T         finger 0 down, one frame, up                 press T    finger 0 down (held)
 //   release       finger 0 up where it is                      drag A B S finger 0 down at A, moved to B
 //                                                                          over S seconds, then up
+//   stroke A B .. S finger 0 down at A, drawn through every point at an even speed over S seconds, up
 //   touch ...     one event of finger ID                       tilt/shake/orient: device motion
 //   pinch T A B S fingers 0 and 1 around T, A pixels apart,    rotate T S finger 0 on T, finger 1 on it
 //                 spread to B over S seconds, then up                      a frame later, both circling
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/system.h"
 #include "engine/input/input_system.h"
@@ -96,6 +98,7 @@ private:
     double now_ = 0;
     double t0_ = 0;
     vec2 from_, to_;
+    std::vector<vec2> stroke_;  // the stroke in progress, in screen pixels
     bool reached_ = false;
     std::map<int, vec2> held_;  // fingers the script holds down
 

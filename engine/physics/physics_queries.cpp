@@ -1,7 +1,9 @@
 // Point, shape and ray queries of the physics world.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/physics/body_records.h"
@@ -11,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr float longest_ray = 1e4f;
+constexpr float touch_depth = 0.02f;  // how far a sweep goes into what it touches
 }  // namespace
 
 bool physics_world::in_mask(const collider_record& r, int layer_mask) const {
@@ -87,6 +90,82 @@ std::vector<collider*> physics_world::overlap_circle(vec2 center, float radius, 
         overlapping(*world_, shape, xf, [&](const collider_record& r) { return in_mask(r, layer_mask); });
     sort_topmost(out);
     return out;
+}
+
+physics_world::sweep_hit physics_world::sweep(const collider& mover, vec2 translation, int layer_mask) {
+    sync();
+    const collider_record* m = mover.record_;
+    const float length = translation.length();
+    if (!m || !m->host || mover.is_trigger || m->fixtures.empty() || !(length > 1e-6f)) return {};
+    const b2Transform start = m->host->GetTransform();
+    auto moved = [&](float t) {
+        b2Transform xf = start;
+        xf.p += to_b2(translation * t);
+        return xf;
+    };
+    // The candidates: solid colliders near the path that the mover does not touch where it starts.
+    b2AABB path;
+    float extent = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < m->fixtures.size(); ++i) {
+        b2AABB a, b;
+        m->fixtures[i]->GetShape()->ComputeAABB(&a, moved(0), 0);
+        m->fixtures[i]->GetShape()->ComputeAABB(&b, moved(1), 0);
+        a.Combine(b);
+        if (i == 0)
+            path = a;
+        else
+            path.Combine(path, a);
+        extent = std::min({extent, b.upperBound.x - b.lowerBound.x, b.upperBound.y - b.lowerBound.y});
+    }
+    auto overlaps_at = [&](b2Fixture* other, float t) {
+        const b2Transform xf = moved(t);
+        for (b2Fixture* f : m->fixtures)
+            for (int32 i = 0; i < other->GetShape()->GetChildCount(); ++i)
+                if (b2TestOverlap(f->GetShape(), 0, other->GetShape(), i, xf,
+                                  other->GetBody()->GetTransform()))
+                    return true;
+        return false;
+    };
+    std::vector<b2Fixture*> candidates;
+    query(*world_, path, [&](b2Fixture* g) {
+        collider_record* r = record_of(g);
+        if (g->IsSensor() || g->GetBody() == m->host || !in_mask(*r, layer_mask) ||
+            !layers_collide(m->layer, r->layer))
+            return;
+        if (std::find(candidates.begin(), candidates.end(), g) == candidates.end() && !overlaps_at(g, 0))
+            candidates.push_back(g);
+    });
+    if (candidates.empty()) return {};
+    const float step = std::max(0.5f * extent, 0.01f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
+    for (int k = 1; k <= steps; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(steps);
+        for (b2Fixture* g : candidates) {
+            if (!overlaps_at(g, t)) continue;
+            float lo = static_cast<float>(k - 1) / static_cast<float>(steps), hi = t;
+            for (int i = 0; i < 16; ++i) {
+                const float mid = 0.5f * (lo + hi);
+                (overlaps_at(g, mid) ? hi : lo) = mid;
+            }
+            // The first candidate that overlaps at this sample may not be the first one touched.
+            b2Fixture* first = g;
+            for (b2Fixture* h : candidates)
+                if (h != g && overlaps_at(h, hi)) {
+                    float l2 = static_cast<float>(k - 1) / static_cast<float>(steps), h2 = hi;
+                    for (int i = 0; i < 16; ++i) {
+                        const float mid = 0.5f * (l2 + h2);
+                        (overlaps_at(h, mid) ? h2 : l2) = mid;
+                    }
+                    if (h2 < hi) {
+                        hi = h2;
+                        first = h;
+                    }
+                }
+            // A little past the first touch, so that the step's contact test sees the pair touching.
+            return {std::min(1.0f, hi + touch_depth / length), record_of(first)->owner};
+        }
+    }
+    return {};
 }
 
 raycast_hit physics_world::raycast(vec2 origin, vec2 direction, float distance, int layer_mask) {

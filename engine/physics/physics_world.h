@@ -85,6 +85,18 @@ public:
     raycast_hit raycast(vec2 origin, vec2 direction, float distance = std::numeric_limits<float>::infinity(),
                         int layer_mask = -1);
 
+    // Moving a collider's shape along `translation` from where it is now (pending transform changes
+    // included): the fraction (0..1) of the way it can go before it first touches a solid collider that it
+    // does not touch at the start, and that collider; fraction 1 and no collider when nothing is in the
+    // way. Triggers, colliders of the mover's own body, masked layers and layers that do not collide with
+    // the mover's are passed over; a trigger mover is never stopped. The shape is tested at steps of half
+    // its smallest extent, refined to where the touch begins, so no thin wall is stepped over.
+    struct sweep_hit {
+        float fraction = 1;
+        collider* hit = nullptr;
+    };
+    sweep_hit sweep(const collider& mover, vec2 translation, int layer_mask = -1);
+
     // Whether two colliders touch as of the last step's report.
     bool is_touching(const collider& a, const collider& b) const { return contacts_.is_touching(a, b); }
 

@@ -58,8 +58,9 @@ float scrollbar::value_at(vec2 screen) const {
     rect_transform* h = handle_rect.get();
     object* area = h ? h->game_object().parent() : nullptr;
     auto f = area ? frame_of(*area) : std::nullopt;
-    if (!f) return value;
-    vec2 local = f->to_screen.inverse().apply(screen);
+    const std::optional<affine2> back = f ? f->to_screen.inverse() : std::nullopt;
+    if (!back) return value;
+    vec2 local = back->apply(screen);
     float along = vertical() ? (local.y - f->rect.y0) / std::max(1e-6f, f->rect.height())
                              : (local.x - f->rect.x0) / std::max(1e-6f, f->rect.width());
     if (reversed()) along = 1 - along;

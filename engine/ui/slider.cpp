@@ -42,7 +42,9 @@ void slider::place() {
 float slider::value_at(vec2 screen) const {
     auto f = frame_of(game_object());
     if (!f) return value;
-    const vec2 local = f->to_screen.inverse().apply(screen);
+    const auto to_local = f->to_screen.inverse();
+    if (!to_local) return value;  // squashed flat: no position on it
+    const vec2 local = to_local->apply(screen);
     const float along = (local.x - f->rect.x0) / std::max(1e-6f, f->rect.width());
     return min_value + std::clamp(along, 0.0f, 1.0f) * (max_value - min_value);
 }

@@ -8,11 +8,11 @@ float affine2::length_scale() const {
     return std::sqrt(std::abs(determinant()));
 }
 
-affine2 affine2::inverse() const {
+std::optional<affine2> affine2::inverse() const {
     float det = determinant();
-    if (std::abs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+    if (std::abs(det) < 1e-12f) return std::nullopt;
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    return affine2{ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
 affine2 affine2::rotation(float degrees) {

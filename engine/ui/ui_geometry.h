@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/math.h"
 
@@ -27,7 +28,8 @@ struct affine2 {
     float determinant() const { return a * d - b * c; }
     // Area scale of the map's axes, as one length factor.
     float length_scale() const;
-    affine2 inverse() const;
+    // None for a flat map (a zero scale): it squashes its plane onto a line or a point.
+    std::optional<affine2> inverse() const;
 
     static affine2 translation(vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static affine2 scaling(vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

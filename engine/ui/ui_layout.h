@@ -20,7 +20,11 @@ struct ui_frame {
     affine2 to_screen;  // its units -> screen pixels
     affine2 to_canvas;  // its units -> root canvas units
 
-    bool contains_screen_point(vec2 p) const { return rect.contains(to_screen.inverse().apply(p)); }
+    // A flat element (scaled to zero) contains no point.
+    bool contains_screen_point(vec2 p) const {
+        const std::optional<affine2> back = to_screen.inverse();
+        return back && rect.contains(back->apply(p));
+    }
     vec2 screen_center() const { return to_screen.apply(rect.center()); }
 };
 

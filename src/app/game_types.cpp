@@ -22,7 +22,9 @@
 #include "src/levels/zones/zones_types.h"
 #include "src/mechanics/collisions/collisions_types.h"
 #include "src/mechanics/drag/drag_types.h"
+#include "src/mechanics/drawing/drawing_types.h"
 #include "src/mechanics/gestures/gestures_types.h"
+#include "src/mechanics/pads/pads_types.h"
 #include "src/mechanics/transforms/transforms_types.h"
 #include "src/meta/daily_reward/daily_reward_types.h"
 #include "src/meta/gift/gift_types.h"
@@ -59,6 +61,8 @@ void register_game_types(engine::registry& types) {
     register_movers_types(types);
     register_drag_types(types);
     register_collisions_types(types);
+    register_drawing_types(types);
+    register_pads_types(types);
     register_gestures_types(types);
     register_transforms_types(types);
     register_hud_types(types);

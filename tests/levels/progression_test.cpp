@@ -62,7 +62,7 @@ int unlocked_after(const fs::path& data) {
 }
 
 // Needs every level from 1 to 20 in the catalogue.
-TEST(level_progression, DISABLED_levels_1_to_20_play_in_a_row_from_the_level_selection) {
+TEST(level_progression, levels_1_to_20_play_in_a_row_from_the_level_selection) {
     mindbend::testing::temp_folder data;
     const fs::path script = data.path() / "in_a_row.script";
     std::ofstream(script) << run_in_a_row(1, 20);

@@ -1,6 +1,7 @@
 #include "src/core/hud/GP_UI_Manager.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_layout.h"
@@ -16,8 +17,10 @@
 #include "src/core/save/pref_keys.h"
 #include "src/core/save/progress_access.h"
 #include "src/core/session/GameManager.h"
+#include "src/meta/settings/SettingPanel.h"
 #include "src/services/ads/Ads_Manager.h"
 #include "src/services/analytics/Analytics_Manager.h"
+#include "src/services/analytics/analytics_service.h"
 
 engine::handle<GP_UI_Manager> GP_UI_Manager::Instance;
 
@@ -27,6 +30,7 @@ constexpr int main_menu_scene = 1;
 constexpr int gameplay_scene = 2;
 constexpr double answer_seconds = 2;
 constexpr int shop_sorting_order = 103;
+constexpr int settings_sorting_order = 60;  // over the pause panel (50)
 
 Ads_Manager* ads() {
     return Ads_Manager::instance.get();
@@ -77,7 +81,9 @@ void move_mark_to(engine::object& mark, engine::vec2 screen) {
         }
         return;
     }
-    const engine::vec2 target = parent_frame->to_screen.inverse().apply(screen);
+    const std::optional<engine::affine2> back = parent_frame->to_screen.inverse();
+    if (!back) return;
+    const engine::vec2 target = back->apply(screen);
     // Laid out first, so the layout takes the move below as a move of the mark's anchored position.
     engine::frame_of(mark);
     mark.transform().local_position.x = target.x;
@@ -133,7 +139,9 @@ void GP_UI_Manager::set_input(bool on) {
 // ---- the level timer ----
 
 void GP_UI_Manager::update() {
+    back_pressed();
     if (!mindbend::game_manager() || mindbend::gameplay_stopped() || timer <= 0) return;
+    if (const Ads_Manager* a = ads(); a && a->ad_on_screen()) return;  // a free-coin ad stops the clock
     timer -= static_cast<float>(rt().time().delta);
     if (gpTimer && timer > 0) gpTimer->set_text(mindbend::timer_text(timer));
     if (timer <= 0) {
@@ -239,7 +247,7 @@ void GP_UI_Manager::LvlCompleteCanvas() {
     }
     set_input(true);
     if (SaveData* data = mindbend::save_data()) {
-        if (data->currentlvl < data->totalLvl - 1 && data->currentlvl == data->totalUnlockLevel)
+        if (data->currentlvl < data->totalLvl && data->currentlvl == data->totalUnlockLevel)
             data->totalUnlockLevel = data->currentlvl + 1;
     }
     if (GameManager* gm = mindbend::game_manager()) {
@@ -330,7 +338,11 @@ void GP_UI_Manager::RestartLevel() {
     set_input(false);
     LoadScene();
     mindbend::play_sfx(1);
-    mindbend::send_level_start_event("LevelRestart_", mindbend::current_level());
+    // Straight to the service: this event does not wait for the analytics manager's readiness.
+    const std::string name = "LevelRestart_" + std::to_string(mindbend::current_level());
+    std::string error;
+    if (!mindbend::analytics_service::of(rt()).log_event(name, &error))
+        rt().log().error("analytics event " + name + " not logged: " + error);
 }
 
 void GP_UI_Manager::WatchAdToSkipLevel() {
@@ -365,6 +377,36 @@ void GP_UI_Manager::NextLevel() {
             rt().log().info("Game Complete");
     }
     mindbend::play_sfx(1);
+}
+
+void GP_UI_Manager::GotoSettingCanvas() {
+    if (!setting_Canvas) {
+        setting_Canvas = create_canvas("UI/Setting_Canvas", true);
+        if (!setting_Canvas) return;
+        if (auto* c = setting_Canvas->get_component_in_children<engine::canvas>(true))
+            c->sorting_order = settings_sorting_order;
+    }
+    setting_Canvas->set_active(false);  // enabled afresh, so the panel pops in and reads the switches
+    setting_Canvas->set_active(true);
+    mindbend::halt_gameplay();
+    mindbend::play_sfx(1);
+}
+
+void GP_UI_Manager::back_pressed() {
+    const engine::input_system* input = engine::input_system::of(rt());
+    if (!input || !input->back_pressed() || (EventSystem && !EventSystem->active_in_hierarchy())) return;
+    auto open = [](const engine::handle<engine::object>& o) { return o && o->active_in_hierarchy(); };
+    if (open(notification_Canvas)) {
+        HidePanel(notification_Canvas.get());
+    } else if (open(setting_Canvas)) {
+        if (auto* panel = setting_Canvas->get_component<SettingPanel>()) panel->HideSettingPanel();
+    } else if (open(HintCanvas)) {
+        if (auto* hints = HintCanvas->get_component_in_children<Hints_Manager>(true)) hints->HidePanel();
+    } else if (open(PausedCanvas)) {
+        Resume();
+    } else if (result_ == result_canvas::none && !verdict_ && !mindbend::gameplay_stopped()) {
+        GotoPausedCanvas();
+    }
 }
 
 // ---- hints and the shop ----

@@ -47,6 +47,7 @@ public:
     engine::handle<engine::object> PausedCanvas;
     engine::handle<engine::object> loading_Canvas;
     engine::handle<engine::object> shop_Canvas;
+    engine::handle<engine::object> setting_Canvas;  // the settings panel, opened from the pause panel
     engine::handle<engine::camera> MainCam;
     engine::handle<engine::canvas> CM;
     std::vector<engine::handle<engine::object>> temp;
@@ -87,6 +88,8 @@ public:
     void LoadScene();
     void GetHintCanvas();
     void GotoShopCanvas();
+    // The settings panel over the pause panel (its switch events carry the pause panel's prefix).
+    void GotoSettingCanvas();
     void AddCoins(int amount);
     void DeductCoins(int amount);
     void UpdateCoins();
@@ -117,6 +120,8 @@ private:
     engine::routine answer_routine(bool right);
     engine::object* create_canvas(const char* path, bool with_world_camera);
     void set_input(bool on);
+    // The desktop's Esc: closes the topmost open panel, or pauses a level in play.
+    void back_pressed();
     void show_coins();
     void run_result_step(mindbend::ad_rules::step s, void (GP_UI_Manager::*animation)());
 

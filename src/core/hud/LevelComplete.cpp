@@ -30,6 +30,7 @@ void LevelComplete::on_enable() {
 }
 
 void LevelComplete::start() {
+    record_result();
     start_routine(reveal());
 }
 
@@ -38,24 +39,14 @@ void LevelComplete::close_rewards() {
     if (notClickable) notClickable->set_active(true);
 }
 
-engine::routine LevelComplete::reveal() {
-    engine::handle<GameManager> gm = mindbend::game_manager();
-    if (!gm) co_return;
+void LevelComplete::record_result() {
+    GameManager* gm = mindbend::game_manager();
+    if (!gm) return;
     GetStar = gm->Stars;
-    if (rewardTxt) rewardTxt->set_text(coins_text(gm->Reward));
-    if (GetStar == 0) close_rewards();
-    const LvlInfo* info = gm->current_Level_Object.get();
-    if (lvlCompleteTxt) lvlCompleteTxt->set_text(info ? info->winDialogue : std::string());
-    const int shown = std::min<int>(GetStar, static_cast<int>(lvlStars.size()));
-    for (int i = 0; i < shown; ++i) {
-        co_await engine::wait_seconds(star_interval);
-        if (auto& star = lvlStars[static_cast<std::size_t>(i)]) star->set_active(true);
-    }
-    if (!gm) co_return;
     const int n = mindbend::current_level();
     if (SaveData* data = mindbend::save_data()) {
         if (GameLvlData* entry = mindbend::level_entry(*data, n)) {
-            entry->lvlStars = GetStar;
+            entry->lvlStars = std::max(entry->lvlStars, GetStar);  // a replay keeps the best result
             entry->isUnlocked = true;
         }
         data->totalCoins += gm->Reward;
@@ -68,9 +59,27 @@ engine::routine LevelComplete::reveal() {
     if (ui) ui->result_recorded(true);
 }
 
+engine::routine LevelComplete::reveal() {
+    engine::handle<GameManager> gm = mindbend::game_manager();
+    if (!gm) co_return;
+    if (rewardTxt) rewardTxt->set_text(coins_text(gm->Reward));
+    if (GetStar == 0) close_rewards();
+    const LvlInfo* info = gm->current_Level_Object.get();
+    if (lvlCompleteTxt) lvlCompleteTxt->set_text(info ? info->winDialogue : std::string());
+    const int shown = std::min<int>(GetStar, static_cast<int>(lvlStars.size()));
+    for (int i = 0; i < shown; ++i) {
+        co_await engine::wait_seconds(star_interval);
+        if (auto& star = lvlStars[static_cast<std::size_t>(i)]) star->set_active(true);
+    }
+}
+
 void LevelComplete::WatchAd() {
     Ads_Manager* ads = Ads_Manager::instance.get();
-    if (!ads || !ads->internet) return;
+    if (!ads || !ads->internet) {
+        if (GP_UI_Manager* ui = GP_UI_Manager::Instance.get())
+            ui->ShowNotificationPanal("VIDEO IS NOT AVAILABLE", "OOPS!", false);
+        return;
+    }
     ads->ShowAdBreak(Ads_Manager::RewardedIndex, engine::guarded(this, [this] { DoubleReward(); }));
     mindbend::send_event("LC_2X_Reward");
 }

@@ -1,6 +1,7 @@
-// LevelComplete: the level-complete panel. It pops in, then reveals the attempt's stars one by one (0.1 s
-// apart), writes the stars into the level's entry, pays the coin reward, saves, sends the level-complete
-// event and halts gameplay; after a watched rewarded ad it pays the reward a second time, once.
+// LevelComplete: the level-complete panel. On its first frame it records the result — the level's best
+// stars, the coin reward, the save and the level-complete event — and halts gameplay, so that no button
+// pressed during the show can lose it; then it pops in and reveals the attempt's stars one by one (0.1 s
+// apart). After a watched rewarded ad it pays the reward a second time, once.
 #pragma once
 
 #include <vector>
@@ -36,6 +37,7 @@ public:
     void start() override;
 
 private:
+    void record_result();
     engine::routine reveal();
     void close_rewards();
 };

@@ -1,5 +1,6 @@
 #include "src/core/hud/LevelFailed.h"
 
+#include <algorithm>
 #include <string>
 
 #include "src/core/hud/GP_UI_Manager.h"
@@ -23,7 +24,8 @@ void LevelFailed::start() {
     if (lvlFailedTxt) lvlFailedTxt->set_text(info ? info->LoseDialogue : std::string());
     const int n = mindbend::current_level();
     if (SaveData* data = mindbend::save_data())
-        if (GameLvlData* entry = mindbend::level_entry(*data, n)) entry->lvlStars = GetStar;
+        if (GameLvlData* entry = mindbend::level_entry(*data, n))
+            entry->lvlStars = std::max(entry->lvlStars, GetStar);  // a replay keeps the best result
     mindbend::send_level_result_event("LevelFailed_", n);
     gm->IsGamePlayHalted = true;
     if (GP_UI_Manager* ui = GP_UI_Manager::Instance.get()) ui->result_recorded(false);

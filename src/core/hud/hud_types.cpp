@@ -56,6 +56,7 @@ void register_hud_types(engine::registry& types) {
         .op("LoadScene", &GP_UI_Manager::LoadScene)
         .op("GetHintCanvas", &GP_UI_Manager::GetHintCanvas)
         .op("GotoShopCanvas", &GP_UI_Manager::GotoShopCanvas)
+        .op("GotoSettingCanvas", &GP_UI_Manager::GotoSettingCanvas)
         .op("AddCoins", &GP_UI_Manager::AddCoins)
         .op("DeductCoins", &GP_UI_Manager::DeductCoins)
         .op("UpdateCoins", &GP_UI_Manager::UpdateCoins)

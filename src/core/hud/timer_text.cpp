@@ -8,8 +8,9 @@ namespace mindbend {
 
 std::string timer_text(float seconds_left) {
     const double t = std::max(0.0f, seconds_left);
-    const long minutes = static_cast<long>(std::floor(t / 60));
-    const long seconds = std::lround(std::fmod(t, 60.0));
+    const long whole = std::lround(t);
+    const long minutes = whole / 60;
+    const long seconds = whole % 60;
     char text[32];
     std::snprintf(text, sizeof text, "%02ld:%02ld", minutes, seconds);
     return text;

@@ -1,5 +1,5 @@
-// The level timer's display: whole minutes and the rounded rest of the seconds, each with at least two
-// digits, joined by ":". The seconds are rounded on their own, so 1 min 59.7 s reads "01:60".
+// The level timer's display: the time left rounded to whole seconds, shown as minutes and seconds, each
+// with at least two digits, joined by ":" (1 min 59.7 s reads "02:00").
 #pragma once
 
 #include <string>

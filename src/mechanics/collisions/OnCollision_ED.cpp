@@ -1,5 +1,6 @@
 #include "src/mechanics/collisions/OnCollision_ED.h"
 
+#include "engine/physics/collider.h"
 #include "src/core/stage/BaseStage.h"
 #include "src/mechanics/collisions/collision_support.h"
 #include "src/mechanics/drag/DragInput.h"
@@ -11,13 +12,28 @@ void OnCollision_ED::Delay() {
 
 void OnCollision_ED::on_collision_enter(const engine::contact& c) {
     engine::object* other = c.other.get();
-    if (!other) return;
-    if (c.other_tag == mindbend::collisions::tool_tag) tool_arrived(*other, c);
-    if (c.other_tag == mindbend::collisions::wrong_tag)
+    if (!other || (!onTouch && mindbend::drag::held(*other))) return;  // judged where it is dropped
+    arrived(*other, c.other_tag, c.other_collider.get());
+}
+
+void OnCollision_ED::item_dropped(engine::object& item) {
+    if (onTouch) return;  // judged when it touched
+    for (engine::object* o = &item; o; o = o->parent()) {
+        if (o->tag != mindbend::collisions::tool_tag && o->tag != mindbend::collisions::wrong_tag) continue;
+        engine::collider* own = o->get_component<engine::collider>();
+        arrived(*o, o->tag, own);
+        return;
+    }
+}
+
+void OnCollision_ED::arrived(engine::object& other, const std::string& tag,
+                             engine::component* other_collider) {
+    if (tag == mindbend::collisions::tool_tag) tool_arrived(other, other_collider);
+    if (tag == mindbend::collisions::wrong_tag)
         if (BaseStage* stage = _baseStage.get()) stage->AnswerWrong();
 }
 
-void OnCollision_ED::tool_arrived(engine::object& tool, const engine::contact& c) {
+void OnCollision_ED::tool_arrived(engine::object& tool, engine::component* tool_collider) {
     // Lock the tool: its own DragInput (only a matching one when ids count), else one above it.
     if (DragInput* drag = tool.get_component<DragInput>()) {
         if (!isItemId || drag->itemId == itemID) drag->set_enabled(false);
@@ -31,7 +47,7 @@ void OnCollision_ED::tool_arrived(engine::object& tool, const engine::contact& c
     if (isCalled) {
         invoke("Delay", delay);
         if (BaseStage* stage = _baseStage.get()) {
-            mindbend::collisions::disable_other_collider(c);
+            if (tool_collider) tool_collider->set_enabled(false);
             stage->AnswerRight();
         }
     }
@@ -49,7 +65,7 @@ void OnCollision_ED::tool_arrived(engine::object& tool, const engine::contact& c
             invoke("Delay", delay);
             if (BaseStage* stage = _baseStage.get();
                 stage && mindbend::collisions::count_correct_item(*stage)) {
-                mindbend::collisions::disable_other_collider(c);
+                if (tool_collider) tool_collider->set_enabled(false);
                 stage->AnswerRight();
             }
         }

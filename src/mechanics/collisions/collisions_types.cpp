@@ -20,6 +20,7 @@ void register_collisions_types(engine::registry& types) {
         .field("ObjsToDisable", &OnCollision_ED::ObjsToDisable)
         .field("isCalled", &OnCollision_ED::isCalled)
         .field("isItemId", &OnCollision_ED::isItemId)
+        .field("onTouch", &OnCollision_ED::onTouch)
         .field("clip", &OnCollision_ED::clip)
         .op("Delay", &OnCollision_ED::Delay);
 

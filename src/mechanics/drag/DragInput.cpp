@@ -22,6 +22,7 @@ void DragInput::on_enable() {
 }
 
 void DragInput::on_disable() {
+    settling_ = false;
     StopToolSFX();
     mouse = false;
     if (!Scalefreez) scale_to(startScale);
@@ -33,6 +34,7 @@ void DragInput::on_disable() {
 
 void DragInput::on_pointer_down() {
     if (mindbend::drag::gameplay_halted()) return;
+    settling_ = false;
     mouse = true;
     if (!Scalefreez) {
         endScale = startScale + press_scale_up;
@@ -42,17 +44,33 @@ void DragInput::on_pointer_down() {
     const engine::vec2 p = mindbend::drag::pointer(rt());
     const auto lifted = mindbend::drag::screen_to_world(rt(), {p.x, p.y - static_cast<float>(offSet)}, 0);
     const auto at = mindbend::drag::screen_to_world(rt(), p, 0);
+    dragged_ = false;
+    lastMouseCoordinate = pointer_coordinate();
     if (!lifted || !at) return;
-    offset = transform().position() - *lifted;
+    // The grab keeps the object where it is; the lift comes as the finger moves.
+    offset = transform().position() - *at;
+    full_lift_ = at->y - lifted->y;
+    lift_ = 0;
+    last_finger_ = *at;
     curScreenPoint = *at + offset;
 }
 
 void DragInput::on_pointer_up() {
     isDragging = false;
     mirror();
+    const bool was_dragged = mouse && dragged_;
     mouse = false;
+    dragged_ = false;
     StopToolSFX();
     if (!moveObjectWithDrag) return;
+    if (was_dragged && !returnstartPos && dragDriection == DragDriection::Both &&
+        (transform().position() - curScreenPoint).xy().length() > 1e-3f) {
+        settling_ = true;  // dropped once it is there
+    } else if (was_dragged) {
+        const engine::handle<DragInput> self(this);
+        mindbend::drag::drop(game_object());
+        if (!self) return;
+    }
     if (!Scalefreez) scale_to(startScale);
     if (returnstartPos) ReturnItemToStartPos();
 }
@@ -76,12 +94,13 @@ void DragInput::fixed_update() {
             }
             return;
         }
-        if (moveObjectWithDrag && isDragging) {
-            if (auto at = mindbend::drag::screen_to_world(rt(), mindbend::drag::pointer(rt()), 0)) {
-                curScreenPoint = *at + offset;
-                transform().set_position(dragDriection == DragDriection::Both ? curScreenPoint
-                                                                              : transform().position() + Pos);
-            }
+        // Following the pointer takes every step it moved; a locked direction steps from the second.
+        if (moveObjectWithDrag && isCollide && dragDriection == DragDriection::Both) {
+            follow();
+        } else if (moveObjectWithDrag && isDragging && dragDriection != DragDriection::Both) {
+            transform().set_position(
+                mindbend::drag::reachable_step(game_object(), transform().position() + Pos));
+            dragged_ = true;
         }
         if (isCollide) {
             mouseDelta = d;
@@ -92,6 +111,7 @@ void DragInput::fixed_update() {
         lastMouseCoordinate = p;
         return;
     }
+    if (settling_) settle();
     if (!SmothDrag) return;
     if (AutodragT > now && toolMove) {
         ReplayToolSFX();
@@ -100,6 +120,23 @@ void DragInput::fixed_update() {
         mirror();
         if (toolMove) StopToolSFX();
     }
+}
+
+void DragInput::follow() {
+    auto at = mindbend::drag::screen_to_world(rt(), mindbend::drag::pointer(rt()), 0);
+    if (!at) return;
+    lift_ = mindbend::drag::eased_lift(lift_, full_lift_, (*at - last_finger_).length());
+    last_finger_ = *at;
+    curScreenPoint = *at + offset + engine::vec3{0, lift_, 0};
+    transform().set_position(mindbend::drag::reachable_step(game_object(), curScreenPoint));
+    dragged_ = true;
+}
+
+void DragInput::settle() {
+    transform().set_position(mindbend::drag::reachable_step(game_object(), curScreenPoint));
+    if ((transform().position() - curScreenPoint).xy().length() > 1e-3f) return;
+    settling_ = false;
+    mindbend::drag::drop(game_object());
 }
 
 void DragInput::apply_direction(float now) {

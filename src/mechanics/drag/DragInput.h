@@ -1,10 +1,12 @@
 // DragInput: the primary pointer drags a level object, or uses it as a tool. Pressed on its box collider,
-// the object scales up a little and, on each physics step while the pointer moves, either follows the
-// pointer (lifted by `offSet` pixels) or, locked to a direction, steps 0.1 world units per physics step
-// while the pointer keeps moving that way. A tool sound plays while it is worked; `SmothDrag` keeps the
-// dragging state alive for a second after the last accepted movement. On release it scales back and,
-// with `returnstartPos`, goes home. `dragOverride` false makes it a press target that never drags.
-// Disabling the component locks the object (level scripts and collision checks do this).
+// the object scales up a little and, on each physics step the pointer moves, either follows the pointer
+// (rising to `offSet` pixels above it as the finger moves, never faster than the finger) or, locked to a
+// direction, steps 0.1 world units per physics step while the pointer keeps moving that way. It stays in
+// the play area and touches whatever solid collider lies on its way (drag_support); released after a
+// drag, it is dropped where it is, for the targets under it to judge. A tool sound plays while it is worked;
+// `SmothDrag` keeps the dragging state alive for a second after the last accepted movement. On release it
+// scales back and, with `returnstartPos`, goes home. `dragOverride` false makes it a press target that never
+// drags. Disabling the component locks the object (level scripts and collision checks do this).
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -46,6 +48,18 @@ public:
     int offSet = -150;
     engine::vec3 Pos{};
 
+private:
+    float lift_ = 0;       // world units above the finger, growing toward full_lift_
+    float full_lift_ = 0;  // offSet in world units
+    engine::vec3 last_finger_{};
+    bool dragged_ = false;   // moved since the press
+    bool settling_ = false;  // let go short of the finger (stopped at a touch): goes on to curScreenPoint
+
+public:
+    // Held by the pointer, or going on to where the pointer let it go.
+    bool moving() const { return mouse || settling_; }
+
+public:
     static constexpr float step_length = 0.1f;      // world units per accepted physics step
     static constexpr float smoothing_seconds = 1;   // SmothDrag keeps dragging this long
     static constexpr float press_scale_up = 0.05f;  // added to the scale while pressed
@@ -69,6 +83,8 @@ public:
     void on_pointer_up() override;
 
 private:
+    void follow();
+    void settle();
     void mirror();
     void accept(float now);
     void apply_direction(float now);

@@ -15,21 +15,18 @@ void DrageMove::fixed_update() {
     if (!at) return;
     const engine::vec3 p = *at + offset;
     const engine::vec3 now = transform().position();
-    switch (SeletMove) {
-        case MoveDric::Horizental:
-            transform().set_position({now.x, p.y, 0});
-            break;
-        case MoveDric::Vertical:
-            transform().set_position({p.x, now.y, 0});
-            break;
-        default:
-            transform().set_position(p);
-            break;
-    }
+    engine::vec3 goal = p;
+    if (SeletMove == MoveDric::Horizental)
+        goal = {now.x, p.y, 0};
+    else if (SeletMove == MoveDric::Vertical)
+        goal = {p.x, now.y, 0};
+    transform().set_position(mindbend::drag::reachable_step(game_object(), goal));
 }
 
 void DrageMove::on_pointer_up() {
+    const bool was_held = mouse;
     mouse = false;
+    if (was_held) mindbend::drag::drop(game_object());
 }
 
 void DrageMove::on_disable() {

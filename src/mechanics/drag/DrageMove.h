@@ -1,5 +1,6 @@
 // DrageMove: the plainest drag. Pressed on its collider, the object follows the primary pointer on every
-// physics step until released; `SeletMove` keeps x (Horizental) or y (Vertical) and puts z at 0. It
+// physics step until released (kept in the play area, touching what lies on its way, dropped where it is
+// let go); `SeletMove` keeps x (Horizental) or y (Vertical) and puts z at 0. It
 // ignores the gameplay halt and plays no sound.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "src/mechanics/drag/Multiple_DragInput.h"
 
+#include "engine/core/handle.h"
 #include "engine/core/runtime.h"
 #include "engine/tween/tween_manager.h"
 #include "src/mechanics/drag/drag_support.h"
@@ -24,8 +25,9 @@ void Multiple_DragInput::touch_began(const engine::touch& t) {
     if (!at) return;
     isDragging = true;
     associatedTouchId = t.finger_id;
-    offset = transform().position() - *at + engine::vec3{0, yOffSet, 0};
-    transform().set_position(*at + offset);
+    offset = transform().position() - *at;
+    lift_ = 0;
+    last_finger_ = *at;
 }
 
 void Multiple_DragInput::touch_moved(const engine::touch& t) {
@@ -33,7 +35,9 @@ void Multiple_DragInput::touch_moved(const engine::touch& t) {
     screenWorldToPointPos = {t.position.x, t.position.y, finger_depth};
     auto at = mindbend::drag::screen_to_world(rt(), t.position, finger_depth);
     if (!at) return;
-    touchPosition = *at + offset;
+    lift_ = mindbend::drag::eased_lift(lift_, yOffSet, (*at - last_finger_).length());
+    last_finger_ = *at;
+    touchPosition = *at + offset + engine::vec3{0, lift_, 0};
     if (!allowMovement) return;
     engine::vec3 p = transform().position();
     switch (dragDirection) {
@@ -61,12 +65,18 @@ void Multiple_DragInput::touch_moved(const engine::touch& t) {
         default:
             return;
     }
-    transform().set_position(p);
+    transform().set_position(mindbend::drag::reachable_step(game_object(), p));
 }
 
 void Multiple_DragInput::touch_ended() {
+    const bool was_dragging = isDragging;
     isDragging = false;
     associatedTouchId = -1;
+    if (was_dragging) {
+        const engine::handle<Multiple_DragInput> self(this);
+        mindbend::drag::drop(game_object());
+        if (!self) return;
+    }
     if (!returnStartPos) return;
     const engine::vec3 home{startPos.x, startPos.y, 0};
     if (auto* tweens = engine::tween_manager::of(rt()))

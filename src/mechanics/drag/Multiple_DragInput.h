@@ -1,7 +1,9 @@
 // Multiple_DragInput: each finger drags its own object, so several objects move at once. The finger that
-// goes down on the object owns it until it lifts; the object jumps up by `yOffSet` when grabbed and then
-// follows that finger directly, in a locked direction only toward that side. Released with
-// `returnStartPos`, it tweens back to where it started.
+// goes down on the object owns it until it lifts; the object follows that finger directly (in a locked
+// direction only toward that side), rising to `yOffSet` above it as the finger moves, never faster than
+// the finger, kept in the play area and touching whatever solid collider lies on its way. Let go, it is
+// dropped where it is for the targets under it to judge; with `returnStartPos` it then tweens back to
+// where it started.
 #pragma once
 
 #include "engine/core/component.h"
@@ -33,4 +35,7 @@ private:
     void touch_began(const engine::touch& t);
     void touch_moved(const engine::touch& t);
     void touch_ended();
+
+    float lift_ = 0;
+    engine::vec3 last_finger_{};
 };

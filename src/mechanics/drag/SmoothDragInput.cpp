@@ -21,6 +21,7 @@ void SmoothDragInput::update() {
     mindbend::drag::route_touches(
         *in, associatedTouchId, isDragging, [this](const engine::touch& t) { touch_began(t); },
         [this](const engine::touch& t) { touch_moved(t); }, [this] { touch_ended(); });
+    if (moving()) glide();
     if (returnStartPos && !isDragging) {
         const engine::vec3 p = transform().position();
         const float k = std::clamp(static_cast<float>(rt().time().delta) * moveSpeed, 0.0f, 1.0f);
@@ -34,7 +35,9 @@ void SmoothDragInput::touch_began(const engine::touch& t) {
     auto at = mindbend::drag::screen_to_world(rt(), mindbend::drag::pointer(rt()), 0);
     if (!at) return;
     isDragging = true;
+    gliding_ = false;
     offset = transform().position() - *at;
+    targetPosition = transform().position();
     associatedTouchId = t.finger_id;
 }
 
@@ -85,10 +88,23 @@ void SmoothDragInput::touch_moved(const engine::touch& t) {
         default:
             break;
     }
-    targetPosition = target;
+    targetPosition = mindbend::drag::keep_in_reach(p, {target.x, target.y, p.z});
     if (changed) play_drag_sound();
-    newPosition = mindbend::drag::move_towards(p, target, moveSpeed * static_cast<float>(rt().time().delta));
+}
+
+void SmoothDragInput::glide() {
+    const engine::vec3 p = transform().position();
+    const float gap = (targetPosition - p).xy().length();
+    if (!isDragging && gap < 1e-3f) {
+        gliding_ = false;
+        mindbend::drag::drop(game_object());
+        return;
+    }
+    const float speed = std::max(moveSpeed, gap * catch_up_per_second);
+    newPosition = mindbend::drag::move_towards(p, {targetPosition.x, targetPosition.y, p.z},
+                                               speed * static_cast<float>(rt().time().delta));
     if (!allowMovement) return;
+    newPosition = mindbend::drag::reachable_step(game_object(), newPosition);
     if (engine::rigid_body* body = rb.get())
         body->move_position(newPosition.xy());
     else
@@ -96,8 +112,11 @@ void SmoothDragInput::touch_moved(const engine::touch& t) {
 }
 
 void SmoothDragInput::touch_ended() {
+    const bool was_dragging = isDragging;
     isDragging = false;
     associatedTouchId = -1;
+    gliding_ = was_dragging && allowMovement && !returnStartPos;
+    if (was_dragging && !gliding_) mindbend::drag::drop(game_object());
     engine::audio_source* source = audioSource.get();
     if (source && clip && source->is_playing()) {
         source->pause();

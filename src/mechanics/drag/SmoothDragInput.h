@@ -1,8 +1,11 @@
 // SmoothDragInput: one finger at a time glides a level object through its rigid body. The finger that
-// goes down on the object owns it until it lifts; on each frame its movement sets a target (in a locked
-// direction only when that axis dominates) and the body moves toward it at `moveSpeed` units per second.
-// A drag sound plays while the target changes. Released with `returnStartPos`, the object glides back to
-// where it started. `allowMovement` false keeps it in place while everything else goes on.
+// goes down on the object owns it until it lifts; its movement sets a target (in a locked direction only
+// when that axis dominates, and always inside the play area) and on every frame the body glides toward
+// it, at `moveSpeed` units per second or faster the farther behind it is, so it keeps up with any finger.
+// Let go, it glides on to where the finger lifted and is dropped there for the targets under it to
+// judge. A drag sound plays while the target changes. Released with `returnStartPos`, the object is
+// dropped where it is and glides back to where it started. `allowMovement` false keeps it in place while
+// everything else goes on.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -34,6 +37,11 @@ public:
 
     // The finger picks up at depth 10 while the grab offset is measured at depth 0.
     static constexpr float finger_depth = 10;
+    // How fast the glide closes the gap to the target, as a share of the gap per second.
+    static constexpr float catch_up_per_second = 14;
+
+    // Held by a finger, or gliding on to where one let go.
+    bool moving() const { return isDragging || gliding_; }
 
     void start() override;
     void update() override;
@@ -43,4 +51,7 @@ private:
     void touch_moved(const engine::touch& t);
     void touch_ended();
     void play_drag_sound();
+    void glide();
+
+    bool gliding_ = false;
 };

@@ -1,13 +1,91 @@
 #include "src/mechanics/drag/drag_support.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/handle.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_event_router.h"
 #include "src/core/hud/game_calls.h"
+#include "src/mechanics/drag/DragInput.h"
+#include "src/mechanics/drag/DrageMove.h"
+#include "src/mechanics/drag/Multiple_DragInput.h"
+#include "src/mechanics/drag/SmoothDragInput.h"
 
 namespace mindbend::drag {
+
+namespace {
+// The play area's edges, in world units (the camera shows x -5.4..5.4, y -9.6..9.6).
+constexpr area reach{{-5.0f, -6.2f}, {5.0f, 4.9f}};
+}  // namespace
+
+area play_area() {
+    return reach;
+}
+
+engine::vec3 keep_in_reach(engine::vec3 from, engine::vec3 goal) {
+    const float x0 = std::min(reach.min.x, from.x), x1 = std::max(reach.max.x, from.x);
+    const float y0 = std::min(reach.min.y, from.y), y1 = std::max(reach.max.y, from.y);
+    return {std::clamp(goal.x, x0, x1), std::clamp(goal.y, y0, y1), goal.z};
+}
+
+engine::vec3 reachable_step(engine::object& item, engine::vec3 goal) {
+    const engine::vec3 from = item.transform().position();
+    const engine::vec3 to = keep_in_reach(from, goal);
+    engine::physics_world* world = engine::physics_world::of(item.rt());
+    const engine::collider* shape = item.get_component<engine::collider>();
+    if (!world || !shape || !shape->is_active_and_enabled()) return to;
+    const engine::physics_world::sweep_hit hit = world->sweep(*shape, (to - from).xy());
+    if (!hit.hit) return to;
+    const engine::vec3 stop = from + (to - from) * hit.fraction;
+    return {stop.x, stop.y, to.z};
+}
+
+float eased_lift(float lift, float full_lift, float finger_moved) {
+    if (full_lift >= 0) return std::min(full_lift, lift + std::max(0.0f, finger_moved));
+    return std::max(full_lift, lift - std::max(0.0f, finger_moved));
+}
+
+bool held(const engine::object& item) {
+    for (const engine::object* o = &item; o; o = o->parent()) {
+        if (const auto* d = o->get_component<DragInput>(); d && d->enabled() && d->moving()) return true;
+        if (const auto* d = o->get_component<SmoothDragInput>(); d && d->enabled() && d->moving())
+            return true;
+        if (const auto* d = o->get_component<Multiple_DragInput>(); d && d->enabled() && d->isDragging)
+            return true;
+        if (const auto* d = o->get_component<DrageMove>(); d && d->enabled() && d->mouse) return true;
+    }
+    return false;
+}
+
+void drop(engine::object& item) {
+    engine::physics_world* world = engine::physics_world::of(item.rt());
+    if (!world) return;
+    // Each collider of the item (a wand's tip, say) is judged by what lies under its own centre.
+    struct landing {
+        engine::handle<engine::object> part, judge_object;
+    };
+    std::vector<landing> landings;
+    for (engine::collider* part : item.get_components_in_children<engine::collider>()) {
+        if (!part->is_active_and_enabled()) continue;
+        for (engine::collider* c : world->overlap_point_all(part->bounds().center())) {
+            engine::object& under = c->game_object();
+            bool own = false;
+            for (const engine::object* o = &under; o && !own; o = o->parent()) own = o == &item;
+            if (own) continue;
+            landings.push_back({engine::handle<engine::object>(&part->game_object()),
+                                engine::handle<engine::object>(&under)});
+        }
+    }
+    for (auto& l : landings) {
+        if (!l.part || !l.judge_object) continue;
+        for (drop_judge* judge : l.judge_object->get_components<drop_judge>()) judge->item_dropped(*l.part);
+    }
+}
 
 std::optional<engine::vec3> screen_to_world(engine::runtime& rt, engine::vec2 screen, float depth) {
     engine::camera* cam = engine::camera::main(rt);

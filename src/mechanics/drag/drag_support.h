@@ -1,5 +1,6 @@
-// What the drag components share: the main camera's screen-to-world conversion, the gameplay halt, and
-// which touch may grab which world object.
+// What the drag components share: the main camera's screen-to-world conversion, the gameplay halt,
+// which touch may grab which world object, where a dragged object may go (inside the play area, never
+// across a solid collider unseen), how far a grab may lift it, and the drop that targets judge.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,44 @@ struct touch;
 }  // namespace engine
 
 namespace mindbend::drag {
+
+// A world rectangle.
+struct area {
+    engine::vec2 min{}, max{};
+    bool contains(engine::vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+};
+
+// Where a finger can reach a dragged object's centre: below the question banner, above the hint buttons,
+// inside the screen's sides.
+area play_area();
+
+// The point nearest to `goal` inside the play area, widened on each side to take in `from`: an object that
+// starts outside it may stay where it is, but is never dragged farther out.
+engine::vec3 keep_in_reach(engine::vec3 from, engine::vec3 goal);
+
+// Where a dragged object goes on its way from where it is to `goal` in one step: kept in reach, and
+// stopped where it first touches a solid collider it did not touch before, so that whatever lies on the
+// way is touched however fast the finger moves (the next step goes on from there).
+engine::vec3 reachable_step(engine::object& item, engine::vec3 goal);
+
+// How much of a lift a drag may add while the finger moves `finger_moved` world units: the lift grows at
+// most as fast as the finger moves, so a grab never jumps the object.
+float eased_lift(float lift, float full_lift, float finger_moved);
+
+// A component that judges an item dropped on it (see drop()).
+class drop_judge {
+public:
+    virtual ~drop_judge() = default;
+    virtual void item_dropped(engine::object& item) = 0;
+};
+
+// True while a finger holds the object, or the object glides to where a finger let it go.
+bool held(const engine::object& item);
+
+// The item was let go: every drop_judge on a collider under the item's centre judges it there.
+void drop(engine::object& item);
 
 // The world point `depth` units in front of the main camera under a screen point (pixels, y down);
 // nullopt without a camera.

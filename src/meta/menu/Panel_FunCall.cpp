@@ -120,3 +120,7 @@ void Panel_FunCall::GPResume() {
     if (GP_UI_Manager* h = hud()) h->Resume();
     mindbend::send_event("Pause_Cross");
 }
+
+void Panel_FunCall::GPSettings() {
+    if (GP_UI_Manager* h = hud()) h->GotoSettingCanvas();
+}

@@ -24,6 +24,8 @@ public:
     void SkipLevel();
     void NextLevel();
     void GPResume();
+    // The pause panel's settings button: the settings panel over it.
+    void GPSettings();
 
 private:
     engine::routine back_after_delay();

@@ -121,7 +121,8 @@ void register_menu_types(engine::registry& types) {
         .op("HomeScene", &Panel_FunCall::HomeScene)
         .op("SkipLevel", &Panel_FunCall::SkipLevel)
         .op("NextLevel", &Panel_FunCall::NextLevel)
-        .op("GPResume", &Panel_FunCall::GPResume);
+        .op("GPResume", &Panel_FunCall::GPResume)
+        .op("GPSettings", &Panel_FunCall::GPSettings);
 
     types.add<UpcomingPanel>("UpcomingPanel")
         .field("panel", &UpcomingPanel::panel)

@@ -103,8 +103,21 @@ void SettingPanel::HideCredit() {
 }
 
 void SettingPanel::HideSettingPanel() {
-    if (in_main_menu()) show_top_bar(true);
-    if (settingsPopup) mindbend::pop_out(settingsPopup->transform(), this, nullptr);
+    if (in_main_menu()) {
+        show_top_bar(true);
+        if (settingsPopup) mindbend::pop_out(settingsPopup->transform(), this, nullptr);
+        return;
+    }
+    // Elsewhere no panel stack takes the canvas away: it goes once the pop-up has closed, so its backdrop
+    // does not keep covering the pause panel.
+    const engine::handle<engine::object> canvas(&game_object());
+    auto close = [canvas] {
+        if (canvas) canvas->set_active(false);
+    };
+    if (settingsPopup)
+        mindbend::pop_out(settingsPopup->transform(), this, close);
+    else
+        close();
 }
 
 void SettingPanel::ButtonClickSfx() {

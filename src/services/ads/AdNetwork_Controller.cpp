@@ -1,5 +1,6 @@
 #include "src/services/ads/AdNetwork_Controller.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/runtime.h"
@@ -305,8 +306,13 @@ void AdNetwork_Controller::RequestRewardedAd() {
                 rewarded_loading_ = false;
                 if (error) {
                     rt().log().error("Rewarded ad failed to load an ad with error : " + error->message);
+                    if (!rewarded_retry_)
+                        rewarded_retry_ = start_routine(retry_rewarded(rewarded_retry_seconds_));
+                    rewarded_retry_seconds_ =
+                        std::min(2 * rewarded_retry_seconds_, last_rewarded_retry_seconds);
                     return;
                 }
+                rewarded_retry_seconds_ = first_rewarded_retry_seconds;
                 if (!ad) {
                     rt().log().error(
                         "Unexpected error: Rewarded load event fired with null ad and null error.");
@@ -346,6 +352,12 @@ void AdNetwork_Controller::RegisterRewEventHandlers(sim_ads::rewarded_ad& ad) {
             rewarded_done();
         });
     });
+}
+
+engine::routine AdNetwork_Controller::retry_rewarded(double seconds) {
+    co_await engine::wait_realtime(seconds);
+    rewarded_retry_ = 0;
+    if (!rewardedAd && !rewarded_loading_ && showing_ != showing::rewarded) RequestRewardedAd();
 }
 
 // The rewarded ad on screen is over: it can no longer pay, and the next one is loaded unless it already is.

@@ -59,6 +59,10 @@ public:
     // shows no ad) or another full-screen ad is on screen.
     bool ShowRewardedAd();
     engine::routine CheckInterAdStatus();
+    // After a failed rewarded load, the next try waits this long; it doubles up to the cap and starts over
+    // after a load that fills.
+    static constexpr double first_rewarded_retry_seconds = 5;
+    static constexpr double last_rewarded_retry_seconds = 80;
     void HideBackBG();
     bool Is_Int_Avail() const;
     bool Is_Rew_Avail() const;
@@ -87,6 +91,7 @@ private:
     void hand_off_interstitial();
     void start_watchdog();
     void stop_watchdog();
+    engine::routine retry_rewarded(double seconds);
 
     bool init_pending_ = false;
     showing showing_ = showing::none;
@@ -94,4 +99,6 @@ private:
     std::uint64_t interstitial_loads_ = 0, static_loads_ = 0,
                   rewarded_loads_ = 0;  // latest request of each slot
     bool rewarded_loading_ = false;
+    double rewarded_retry_seconds_ = first_rewarded_retry_seconds;
+    engine::routine_id rewarded_retry_ = 0;
 };

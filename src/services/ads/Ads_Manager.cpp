@@ -153,6 +153,7 @@ void Ads_Manager::HideAdBreak() {
     bool ready = net && (setAdIndex == RewardedIndex ? net->Is_Rew_Avail() : net->Is_Int_Avail());
     if (ready) set_active(Canvas_TransparencyRemoval, true);
     set_active(ad_Break, false);
+    if (!ready) reshow_banner();  // no ad will close and bring it back
     if (setAdIndex == RewardedIndex)
         Show_Rewarded();
     else if (setAdIndex == InterstitialIndex)
@@ -204,6 +205,12 @@ void Ads_Manager::GiveReward(int adIndex) {
 
 void Ads_Manager::drop_rewarded_callback() {
     if (onAdSuccess && pending_index_ == RewardedIndex) onAdSuccess = nullptr;
+}
+
+bool Ads_Manager::ad_on_screen() const {
+    if (ad_Break && ad_Break->active_self()) return true;
+    const AdNetwork_Controller* net = adNetwork_ct.get();
+    return net && net->full_screen_showing();
 }
 
 bool Ads_Manager::callback_pending() const {

@@ -79,6 +79,8 @@ public:
     // Forgets a pending rewarded-break callback (its ad will not pay).
     void drop_rewarded_callback();
     bool callback_pending() const;
+    // The ad-break overlay or a full-screen ad is up.
+    bool ad_on_screen() const;
     // The free-coin amount of the current request: rewardvalue at (RewardeAdCounter - 1) mod 3, so the
     // list is never read out of range when unpaid requests pushed the counter past 3; 0 without values.
     int free_coin_value() const;

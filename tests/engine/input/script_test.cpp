@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/input/script_player.h"
@@ -93,6 +95,9 @@ TEST(InputScriptParse, ErrorsNameTheFileAndLine) {
              row{"release now", "line 1: usage: release"},
              row{"drag A", "line 1: usage: drag FROM TO [SECONDS]"},
              row{"drag A B 0", "line 1: drag: seconds must be positive"},
+             row{"stroke A", "line 1: usage: stroke TARGET TARGET ... [SECONDS]"},
+             row{"stroke A 0.5", "line 1: usage: stroke TARGET TARGET ... [SECONDS]"},
+             row{"stroke A B C -1", "line 1: stroke: seconds must be positive"},
              row{"touch hold 0 A", "line 1: touch: \"hold\" is not down, move or up"},
              row{"touch down x A", "line 1: touch: finger id \"x\" is not 0..9"},
              row{"touch down 12 A", "line 1: touch: finger id \"12\" is not 0..9"},
@@ -226,6 +231,37 @@ TEST_F(InputScriptPlay, TapAndDragMatchRealMouseEvents) {
     EXPECT_EQ(scripted[2], "0:began@(100,100)");
     EXPECT_EQ(scripted[8], "0:moved@(200,150)");
     EXPECT_EQ(scripted[9], "0:ended@(200,150)");
+}
+
+// A stroke runs through every corner of its path at an even speed, one motion per frame, then lifts.
+TEST_F(InputScriptPlay, StrokePassesEveryCornerAtAnEvenSpeed) {
+    // 300 pixels in 0.1 s: 6 frames of 50 pixels; the corners (100,0) and (100,100) fall on frames.
+    play("stroke s:0,0 s:100,0 s:100,100 s:200,100 0.1");
+    auto frames = run();
+    ASSERT_TRUE(player->finished()) << end_error;
+    ASSERT_EQ(frames.size(), 9u);
+    // Positions to the pixel (the player's clock rounds a hair forward).
+    auto pixel = [](const std::string& f) {
+        float x = 0, y = 0;
+        std::sscanf(f.c_str() + f.find('(') + 1, "%f,%f", &x, &y);
+        return f.substr(0, f.find('@')) + "@(" + std::to_string(std::lround(x)) + "," +
+               std::to_string(std::lround(y)) + ")";
+    };
+    EXPECT_EQ(pixel(frames[0]), "0:began@(0,0)");
+    EXPECT_EQ(pixel(frames[1]), "0:moved@(50,0)");
+    EXPECT_EQ(pixel(frames[2]), "0:moved@(100,0)");
+    EXPECT_EQ(pixel(frames[3]), "0:moved@(100,50)");
+    EXPECT_EQ(pixel(frames[4]), "0:moved@(100,100)");
+    EXPECT_EQ(pixel(frames[6]), "0:moved@(200,100)");
+    EXPECT_EQ(pixel(frames[7]), "0:ended@(200,100)");
+    // Without a duration it takes half a second; the last word counts as one only when it is a number.
+    std::string error;
+    auto parsed = engine::parse_script("stroke s:1,1 s:2,2 s:3,3\nstroke A B 2", "t", &error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_DOUBLE_EQ(parsed->actions[0].seconds, engine::default_stroke_seconds);
+    EXPECT_EQ(parsed->actions[0].path.size(), 3u);
+    EXPECT_DOUBLE_EQ(parsed->actions[1].seconds, 2);
+    EXPECT_EQ(parsed->actions[1].path.size(), 2u);
 }
 
 TEST_F(InputScriptPlay, DeviceMotionActions) {

@@ -1,6 +1,8 @@
 // Point, shape and ray queries: topmost order, what is never returned, layer masks and shapes.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace physics_test {
@@ -140,6 +142,81 @@ TEST_F(physics_queries, a_collider_without_area_is_reported_and_left_out) {
     EXPECT_THAT(log_lines_, testing::Contains(testing::HasSubstr("\"Flat\" has no area")));
     flat->get_component<engine::box_collider>()->size = {2, 1};
     EXPECT_EQ(world().overlap_point({0, 0}), flat->get_component<collider>());
+}
+
+// A shape moved along a path stops where it first touches a solid collider it was clear of; thin walls
+// are never stepped over, and triggers, what it already touches and its own body are passed over.
+TEST_F(physics_queries, a_sweep_stops_at_the_first_solid_collider_on_the_way) {
+    struct sweep_case {
+        const char* name;
+        std::function<void()> build;  // what lies on the way from (0, -4) upwards
+        engine::vec2 translation;
+        const char* hit;  // nullptr: nothing stops it
+        float fraction;   // of the way, when something does
+    };
+    const sweep_case cases[] = {
+        {"a thin wall",
+         [&] {
+             box(make("Wall", {0, 0}), {6, 0.1f});
+         },
+         {0, 8},
+         "Wall",
+         (4 - 0.5f - 0.05f) / 8},
+        {"the nearer of two walls",
+         [&] {
+             box(make("Far", {0, 2}), {6, 0.1f});
+             box(make("Near", {0, 0}), {6, 0.1f});
+         },
+         {0, 8},
+         "Near",
+         (4 - 0.5f - 0.05f) / 8},
+        {"a trigger",
+         [&] {
+             box(make("Zone", {0, 0}), {6, 0.1f}, true);
+         },
+         {0, 8},
+         nullptr,
+         1},
+        {"a wall it already touches",
+         [&] {
+             box(make("Floor", {0, -4}), {6, 0.1f});
+         },
+         {0, 8},
+         nullptr,
+         1},
+        {"a wall beside the path",
+         [&] {
+             box(make("Side", {3, 0}), {1, 1});
+         },
+         {0, 8},
+         nullptr,
+         1},
+        {"a wall short of the path's end",
+         [&] {
+             box(make("Wall", {0, 0}), {6, 0.1f});
+         },
+         {0, 2},
+         nullptr,
+         1},
+    };
+    for (const sweep_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        object* mover = make("Mover", {0, -4});
+        body(mover, body_kind::kinematic_body);
+        collider* shape = box(mover, {1, 1});
+        box(make("Part", {0, 0}, 0, mover), {0.5f, 0.5f});  // its own body never stops it
+        c.build();
+        const engine::physics_world::sweep_hit hit = world().sweep(*shape, c.translation);
+        if (c.hit) {
+            ASSERT_NE(hit.hit, nullptr);
+            EXPECT_EQ(hit.hit->game_object().name, c.hit);
+            EXPECT_NEAR(hit.fraction, c.fraction, 0.005f) << "about where the two first touch";
+        } else {
+            EXPECT_EQ(hit.hit, nullptr);
+            EXPECT_EQ(hit.fraction, 1);
+        }
+    }
 }
 
 }  // namespace

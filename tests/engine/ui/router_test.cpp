@@ -288,3 +288,27 @@ TEST_F(UiRouter, TemplateBindingsOfButtonsAndTriggers) {
 }
 
 }  // namespace
+
+// A button squashed to nothing (scale 0 on an axis, as at the start of a pop-in) covers no point:
+// a flat map has no inverse, and none of the screen may land inside the button.
+TEST_F(UiRouter, AButtonSquashedFlatTakesNoTap) {
+    make_event_system();
+    auto* c = make_canvas("HUD");
+    struct squash {
+        const char* name;
+        engine::vec3 scale;
+    };
+    for (const squash& s :
+         {squash{"both axes", {0, 0, 1}}, squash{"x only", {0, 1, 1}}, squash{"y only", {1, 0, 1}}}) {
+        SCOPED_TRACE(s.name);
+        int clicks = 0;
+        button* b = make_button(c, std::string("Next ") + s.name, {540, 960}, &clicks);
+        b->transform().local_scale = s.scale;
+        for (vec2 p : {vec2{540, 960}, vec2{10, 10}, vec2{1000, 1800}}) tap(p);
+        EXPECT_EQ(clicks, 0);
+        b->transform().local_scale = {1, 1, 1};
+        tap({540, 960});
+        EXPECT_EQ(clicks, 1);
+        b->game_object().set_active(false);
+    }
+}

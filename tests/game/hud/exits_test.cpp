@@ -30,10 +30,10 @@ game_options remote(const std::string& json) {
     return o;
 }
 
-TEST_F(exits, completing_unlocks_the_next_level_only_below_the_bound_and_only_from_the_frontier) {
+TEST_F(exits, completing_unlocks_the_next_level_up_to_the_last_and_only_from_the_frontier) {
     const struct {
         int current, unlocked, expected;
-    } cases[] = {{1, 1, 2}, {198, 198, 199}, {199, 199, 199}, {3, 5, 5}, {200, 200, 200}};
+    } cases[] = {{1, 1, 2}, {198, 198, 199}, {199, 199, 200}, {3, 5, 5}, {200, 200, 200}};
     for (const auto& c : cases) {
         open_plain(1);
         save().currentlvl = c.current;

@@ -1,6 +1,7 @@
 // The result panels: stars revealed 0.1 s apart and stored, the reward paid and saved once, the doubled
 // reward, a result of nothing, the failed panel's bookkeeping, and the buttons that pop in late.
 #include "src/core/hud/LevelComplete.h"
+#include "src/core/stage/BaseStage.h"
 #include "tests/game/hud/hud_fixture.h"
 
 namespace hud_test {
@@ -91,7 +92,7 @@ TEST_F(result_panels, a_watched_video_doubles_the_reward_once) {
     EXPECT_FALSE(panel().watchAdBtn->interactable);
 }
 
-TEST_F(result_panels, doubling_offline_does_nothing) {
+TEST_F(result_panels, doubling_offline_pays_nothing_and_says_the_video_is_not_available) {
     game_options o;
     o.offline = true;
     open_level(1, o);
@@ -104,14 +105,18 @@ TEST_F(result_panels, doubling_offline_does_nothing) {
     EXPECT_EQ(save().totalCoins, coins);
     EXPECT_FALSE(has_event("LC_2X_Reward"));
     EXPECT_TRUE(panel().watchAdBtn->interactable);
+    ASSERT_TRUE(ui().notificationTxt);
+    EXPECT_EQ(ui().notificationTxt->text, "VIDEO IS NOT AVAILABLE");
+    EXPECT_TRUE(ui().notification_Canvas->active_self());
 }
 
 TEST_F(result_panels, the_failed_panel_stores_the_attempts_stars_without_saving) {
-    // Without the hint panel the attempt has 0 stars; after opening it without a hint, 3.
+    // Without the hint panel the attempt has 0 stars; after opening it without a hint, 3. The stored 2
+    // is never lowered.
     const struct {
         bool open_hints;
         int stars;
-    } cases[] = {{false, 0}, {true, 3}};
+    } cases[] = {{false, 2}, {true, 3}};
     for (const auto& c : cases) {
         open_level(1);
         run(0.5);
@@ -131,6 +136,100 @@ TEST_F(result_panels, the_failed_panel_stores_the_attempts_stars_without_saving)
         EXPECT_EQ(find("LevelFailed_Canvas/Panel/LoseLine")->get_component<engine::ui_text>()->text,
                   "Look again: one runner brought a little help.");
     }
+}
+
+// A replay never lowers a level's stored stars, and the last but one level unlocks the last.
+TEST_F(result_panels, a_replay_keeps_the_best_stars_and_the_last_level_unlocks) {
+    const struct {
+        const char* name;
+        int level;
+        int stored_stars;
+        int unlocked_before;
+        bool right;
+        int hints;  // hints bought before answering
+        int expect_stars;
+        int expect_unlocked;
+    } cases[] = {
+        {"first win", 1, 0, 1, true, 0, 3, 2},
+        {"fail after a win", 1, 3, 5, false, 0, 3, 5},
+        {"win again with hints", 1, 3, 5, true, 2, 3, 5},
+        {"a better win", 1, 1, 5, true, 0, 3, 5},
+        {"the last but one", 199, 0, 199, true, 0, 3, 200},
+        {"the last", 200, 0, 200, true, 0, 3, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t index = static_cast<std::size_t>(c.level) - 1;
+        write_plain_level(c.level, {"a", "b", "c"});
+        open_level(c.level, {.progress = [&](SaveData& d) {
+                       d.gameLvl_Data[index].lvlStars = c.stored_stars;
+                       d.totalUnlockLevel = c.unlocked_before;
+                       d.totalCoins = 500;
+                   }});
+        run(0.5);
+        if (c.hints > 0) {
+            tap("Bottom_Canvas/Safe/Hint");
+            run(0.6);
+            for (int k = 0; k < c.hints; ++k) Hints_Manager::instance->ADOnHintButtonClick(k);
+            tap("Hint_Canvas/Panel/Close");
+            run(0.5);
+        }
+        BaseStage* stage = find("Level_" + std::to_string(c.level))->get_component_in_children<BaseStage>();
+        ASSERT_TRUE(stage);
+        if (c.right)
+            stage->AnswerRight();
+        else
+            stage->AnswerWrong();
+        run(3);
+        EXPECT_EQ(save().gameLvl_Data[index].lvlStars, c.expect_stars);
+        EXPECT_EQ(save().totalUnlockLevel, c.expect_unlocked);
+    }
+}
+
+// A player who taps at once, while a result panel is still popping in, loses nothing the answer earned:
+// the buttons are still flat (scale 0) and take no tap, and the result is recorded on the panel's first
+// frame, before any button can be pressed.
+TEST_F(result_panels, a_tap_during_the_pop_in_keeps_the_result) {
+    struct panel_case {
+        const char* name;
+        const char* answer;
+        const char* button;
+        const char* event;
+        bool complete;
+    };
+    const panel_case panels[] = {
+        {"complete", "Level_1/Canvas/Track/Snail", "LevelComplete_Canvas/Panel/Buttons/Next",
+         "LevelComplete_1", true},
+        {"failed", "Level_1/Canvas/Track/Rabbit", "LevelFailed_Canvas/Panel/Buttons/Restart", "LevelFailed_1",
+         false},
+    };
+    for (const panel_case& p : panels)
+        for (double after : {0.0, 0.02, 0.1, 0.25, 0.5}) {
+            SCOPED_TRACE(std::string(p.name) + " panel, tap " + std::to_string(after) + " s after it opens");
+            open_level(1, {.progress = [](SaveData& d) { d.gameLvl_Data[0].lvlStars = 1; }});
+            run(0.5);
+            const int coins = save().totalCoins;
+            tap(p.answer);
+            ASSERT_TRUE(run_until([&] { return find(p.button) != nullptr; }, 3));
+            run(after);
+            engine::object* b = find(p.button);
+            ASSERT_TRUE(b);
+            ASSERT_EQ(b->transform().local_scale.x, 0) << "the button has not popped in yet";
+            tap(p.button);
+            run(0.3);
+            EXPECT_TRUE(has_event(p.event));
+            if (p.complete) {
+                EXPECT_EQ(save().totalCoins, coins + 15);
+                EXPECT_EQ(save().gameLvl_Data[0].lvlStars, 3);
+                EXPECT_EQ(save().totalUnlockLevel, 2);
+                EXPECT_EQ(saved()["totalCoins"], coins + 15);
+            } else {
+                EXPECT_EQ(save().totalCoins, coins);
+                EXPECT_FALSE(has_event("LevelRestart_1")) << "Retry was not pressed";
+            }
+            EXPECT_TRUE(active(p.complete ? "LevelComplete_Canvas" : "LevelFailed_Canvas"))
+                << "still on the panel";
+        }
 }
 
 TEST_F(result_panels, the_buttons_pop_in_after_their_delay_and_then_bob) {

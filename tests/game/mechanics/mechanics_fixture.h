@@ -46,12 +46,22 @@ protected:
         cam->transform().local_position = {0, 0, -10};
         camera_ = cam->add_component<engine::camera>();
 
-        // The session: present for the halt flag and the verdict, but never started (no level to build).
-        engine::object* session = r.create_object("Session");
+        make_session();
+    }
+
+    // The session: present for the halt flag and the verdict, but never started (no level to build).
+    void make_session() {
+        engine::object* session = rt().create_object("Session");
         game_ = session->add_component<GameManager>();
         game_->set_enabled(false);
         ui_ = session->add_component<GP_UI_Manager>();
         ui_->set_enabled(false);
+    }
+    // A new session in place of the old one, for a case that needs a fresh verdict and no halt.
+    void fresh_session() {
+        if (engine::object* old = rt().find("Session")) rt().destroy(old);
+        frames();
+        make_session();
     }
 
     // Builds a template written by the test (or a prefab); fails the test when it does not build.

@@ -128,6 +128,7 @@ TEST_F(MainMenu, LinksOpenInTheBrowserAndShareCopiesTheMessage) {
     open_menu();
     tap("Menu_Canvas/Safe/Bottom/More");
     EXPECT_EQ(platform->last_url(), menu().more_Link);
+    EXPECT_TRUE(has_event("More")) << "the More button goes through the panel button component";
     tap("Menu_Canvas/Safe/Bottom/Privacy");
     EXPECT_EQ(platform->last_url(), menu().privacy_Link);
     menu().Open_RateLink();

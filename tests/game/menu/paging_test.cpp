@@ -206,6 +206,39 @@ TEST_F(LevelSelectionPaging, ChoosingALevelHandsItToTheLoadingCanvas) {
     EXPECT_TRUE(has_event("Level_Loading"));
 }
 
+// The first launch's hand points at Play from over the menu, but every panel opened meanwhile (quit,
+// settings, the coming-soon panels) is drawn over it.
+TEST_F(LevelSelectionPaging, TheFirstLaunchsHandStaysUnderEveryPanel) {
+    const struct {
+        const char* canvas;
+        void (MenuManager::*open)();
+    } panels[] = {
+        {"Exit_Canvas", &MenuManager::Goto_Close_Panel},
+        {"Setting_Canvas", &MenuManager::Goto_Settings},
+        {"DailyReward_Canvas", &MenuManager::Goto_DailyReward},
+        {"TimeReward_Canvas", &MenuManager::Goto_TimeReward},
+        {"SpinWheel_Canvas", &MenuManager::Goto_SpinWheel},
+    };
+    launch();
+    finish_start_up({});
+    std::string error;
+    ASSERT_TRUE(rt().load_scene_now(1, &error)) << error;
+    step(1, dt);
+    ASSERT_TRUE(menu().Tutorial_menu_Canvas->active_self());
+    const int hand = menu().Tutorial_menu_Canvas->get_component<engine::canvas>()->sorting_order;
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.canvas);
+        (menu().*p.open)();
+        run(0.6);
+        engine::object* panel = find(p.canvas);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GT(panel->get_component_in_children<engine::canvas>()->sorting_order, hand);
+        EXPECT_TRUE(menu().Tutorial_menu_Canvas->active_self()) << "the hand is still there, under the panel";
+        menu().BackBtnPressed();
+        run(0.6);
+    }
+}
+
 TEST_F(LevelSelectionPaging, FirstLaunchShowsTheTutorialAndTheBannerSpaceOnce) {
     launch();
     finish_start_up({});

@@ -42,6 +42,7 @@ protected:
     void drop_on_target(engine::vec2 from) {
         drag_pointer(from, target_at, 8);
         up(0, target_at);
+        frames(3);  // a tool stopped short by another on the target goes on to where it was let go
     }
     BaseStage* stage(engine::object* lvl) { return lvl->get_component<BaseStage>(); }
     static DragInput* drag_of(engine::object* lvl, const char* name) {
@@ -64,8 +65,8 @@ TEST_F(OnCollisionEDTest, CountsMatchingToolsToCorrectAnswerAndLeavesOthersFree)
     EXPECT_NEAR(where(lvl->find("Other")).x, 4, 1e-3f) << "and still draggable";
 
     drop_on_target({-3, 3});
-    EXPECT_FALSE(drag_of(lvl, "T1")->enabled()) << "a matching tool is locked on arrival";
-    EXPECT_GT(where(lvl->find("T1")).y, -5.5f) << "locked where it touched";
+    EXPECT_FALSE(drag_of(lvl, "T1")->enabled()) << "a matching tool is locked where it is dropped";
+    EXPECT_NEAR(where(lvl->find("T1")).y, -5, 1e-3f);
     drop_on_target({0, 3});
     EXPECT_EQ(stage(lvl)->currentIndex, 2);
     EXPECT_EQ(verdict(), outcome::playing);
@@ -97,11 +98,12 @@ TEST_F(OnCollisionEDTest, IsCalledAnswersRightOnAnyToolAndLocksAToolThroughItsHo
     ASSERT_NE(lvl, nullptr);
     frames();
     drag_pointer({0, 3}, {0, -2.8f}, 8);  // the tip reaches the target, the holder does not
-    EXPECT_EQ(verdict(), outcome::right);
+    EXPECT_EQ(verdict(), outcome::playing) << "judged where it is dropped";
+    up(0, {0, -2.8f});
+    EXPECT_EQ(verdict(), outcome::right) << "the tip lies on the target";
     EXPECT_FALSE(drag_of(lvl, "Wand")->enabled()) << "the holder's DragInput is locked";
     EXPECT_FALSE(lvl->find("Wand/Tip")->get_component<engine::box_collider>()->enabled());
     EXPECT_EQ(stage(lvl)->currentIndex, 0) << "isCalled does not count";
-    up(0, {0, -2.8f});
 }
 
 TEST_F(OnCollisionEDTest, DelaySwitchesObjectsOverAfterTheDelay) {
@@ -110,21 +112,17 @@ TEST_F(OnCollisionEDTest, DelaySwitchesObjectsOverAfterTheDelay) {
                                 tool_node("T", 0, {0, -2.5f}));
     ASSERT_NE(lvl, nullptr);
     frames();
-    down(0, {0, -2.5f});
-    int contact_frame = -1;
-    for (int i = 1; i <= 10 && contact_frame < 0; ++i) {
-        move(0, {0, -2.5f - 0.25f * static_cast<float>(i)});
-        if (!drag_of(lvl, "T")->enabled()) contact_frame = i;
-    }
-    ASSERT_GE(contact_frame, 0) << "the tool never reached the target";
-    frames(22);  // 0.44 s after the contact
+    drag_pointer({0, -2.5f}, target_at, 10);
+    EXPECT_TRUE(drag_of(lvl, "T")->enabled()) << "not judged while it is held";
+    up(0, target_at);
+    ASSERT_FALSE(drag_of(lvl, "T")->enabled()) << "locked where it is dropped";
+    frames(21);  // 0.44 s after the drop
     EXPECT_FALSE(lvl->find("Glow")->active_self());
     EXPECT_TRUE(lvl->find("Hint")->active_self());
     frames(5);  // 0.54 s
     EXPECT_TRUE(lvl->find("Glow")->active_self());
     EXPECT_FALSE(lvl->find("Hint")->active_self());
     EXPECT_EQ(verdict(), outcome::playing) << "no rule for a verdict here";
-    up(0, {0, -5});
 }
 
 TEST_F(OnCollisionEDTest, AMatchingSmoothDragItemIsCountedButStaysDraggable) {
@@ -133,14 +131,17 @@ TEST_F(OnCollisionEDTest, AMatchingSmoothDragItemIsCountedButStaysDraggable) {
          "set": {"SmoothDragInput": {"itemId": 1, "dragDirection": "Up_Down"}}})");
     ASSERT_NE(lvl, nullptr);
     frames();
-    down(0, {0, -2.5f});
-    for (int i = 1; i <= 12 && stage(lvl)->currentIndex == 0; ++i)
-        move(0, {0, -2.5f - 0.5f * static_cast<float>(i)});
-    EXPECT_EQ(stage(lvl)->currentIndex, 1);
+    drag_pointer({0, -2.5f}, target_at, 10);
+    EXPECT_EQ(stage(lvl)->currentIndex, 0) << "not counted while it is held";
+    up(0, target_at);
+    frames(25);
+    EXPECT_EQ(stage(lvl)->currentIndex, 1) << "counted where it was dropped";
     EXPECT_TRUE(lvl->find("Box")->get_component<SmoothDragInput>()->enabled());
-    EXPECT_TRUE(lvl->find("Box")->get_component<SmoothDragInput>()->isDragging);
     EXPECT_EQ(verdict(), outcome::playing);
-    up(0, {0, -8});
+    drag_pointer(target_at, {0, -2}, 5);
+    up(0, {0, -2});
+    frames(25);
+    EXPECT_GT(where(lvl->find("Box")).y, -3) << "and it can still be dragged away";
 }
 
 }  // namespace

@@ -71,16 +71,20 @@ TEST_F(DragInputTest, BothFollowsThePointerLiftedByOffSet) {
     DragInput* d = tool(R"("returnstartPos": false)", {0, 0});
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->offSet, -150);
-    drag_pointer({0, 0}, {1, -1}, 4);
-    // 150 screen pixels are 1.5 world units: the object rides that far above the finger.
-    EXPECT_NEAR(where(&d->game_object()).x, 1, 1e-4f);
-    EXPECT_NEAR(where(&d->game_object()).y, 0.5f, 1e-4f);
+    down(0, {0, 0});
+    frames(2);
+    EXPECT_NEAR(where(&d->game_object()).y, 0, 1e-4f) << "the press alone does not lift it";
+    for (int i = 1; i <= 4; ++i) move(0, engine::lerp(engine::vec2{0, 0}, engine::vec2{2, -2}, i / 4.0f));
+    // 150 screen pixels are 1.5 world units: once the finger has moved that far, the object rides that
+    // far above it.
+    EXPECT_NEAR(where(&d->game_object()).x, 2, 1e-4f);
+    EXPECT_NEAR(where(&d->game_object()).y, -0.5f, 1e-4f);
     frames(15);
     EXPECT_NEAR(d->transform().local_scale.x, 1.05f, 1e-4f) << "pressed scale";
-    up(0, {1, -1});
+    up(0, {2, -2});
     frames(15);
     EXPECT_NEAR(d->transform().local_scale.x, 1, 1e-4f);
-    EXPECT_NEAR(where(&d->game_object()).x, 1, 1e-4f) << "stays where it was dropped";
+    EXPECT_NEAR(where(&d->game_object()).x, 2, 1e-4f) << "stays where it was dropped";
 }
 
 TEST_F(DragInputTest, PressDuringHaltIsIgnoredButReleaseStillSendsItHome) {

@@ -68,9 +68,9 @@ TEST_F(MouseDragTest, LeftButtonDragsEachKindOfItem) {
     ASSERT_TRUE(tool && smooth && multi);
     frames();
 
-    left_drag({-3, 4}, {-1, 5}, 5);
+    left_drag({-3, 4}, {-1, 4.5f}, 5);
     EXPECT_NEAR(where(tool).x, -1, 0.02f);
-    EXPECT_NEAR(where(tool).y, 5, 0.02f);
+    EXPECT_NEAR(where(tool).y, 4.5f, 0.02f);
 
     left_drag({0, 0}, {0, -3}, 8);
     frames();

@@ -32,7 +32,8 @@ TEST_F(MultipleDragInputTest, TwoFingersDragTwoObjectsAtOnce) {
     frames();
     ASSERT_EQ(a->associatedTouchId, 0);
     ASSERT_EQ(b->associatedTouchId, 1);
-    EXPECT_NEAR(where(&a->game_object()).y, 1, 1e-4f) << "jumps up by yOffSet when grabbed";
+    EXPECT_NEAR(where(&a->game_object()).y, 0, 1e-4f)
+        << "a grab alone does not move it; the lift comes as the finger moves";
 
     for (int i = 1; i <= 3; ++i) {
         const float k = static_cast<float>(i);

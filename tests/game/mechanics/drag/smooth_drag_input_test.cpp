@@ -45,8 +45,11 @@ TEST_F(SmoothDragInputTest, OneFingerOwnsItAndOthersAreIgnored) {
     move(0, {2, 0});
     move(0, {2.5f, 0});
     frames();
-    EXPECT_NEAR(x(s), 0.2f, 1e-3f) << "moveSpeed 5: at most 0.1 per 0.02-s frame";
+    EXPECT_GT(x(s), 0.3f) << "it glides faster than moveSpeed when far behind";
+    EXPECT_LT(x(s), 2.5f) << "but glides, not jumps";
     EXPECT_TRUE(sound(s));
+    frames(25);
+    EXPECT_NEAR(x(s), 2.5f, 1e-3f) << "caught up with the finger";
 
     up(0, {2.5f, 0});
     EXPECT_FALSE(s->isDragging);
@@ -78,8 +81,8 @@ TEST_F(SmoothDragInputTest, LockedDirectionNeedsTheDominantAxis) {
     EXPECT_FALSE(sound(s));
     move(0, {0.5f, 2});
     move(0, {0.5f, 3});
-    frames();
-    EXPECT_NEAR(y(s), 0.2f, 1e-3f);
+    frames(25);
+    EXPECT_NEAR(y(s), 3, 1e-3f);
     EXPECT_FLOAT_EQ(x(s), 0);
 }
 
