@@ -1,5 +1,5 @@
 // Remote values: any remote-configuration file is fetched and applied, or refused, without harm, and
-// what the game takes from it is a usable tuning value (no negative reward or ad count).
+// the reward base the game takes from it is never negative.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rt.step(0.1);
     }
     if (!am->remote_settled()) fuzz::broken("the remote values never settled");
-    const int values[] = {am->maineReward_RC_Fetch, am->Interstitial_Ad_onlvlComplete_RC_Fetch,
-                          am->Interstitial_Ad_onlvlFailed_RC_Fetch, am->Interstitial_Ad_onPause_RC_Fetch,
-                          am->static_Interstitial_Ad_onSession_RC_Fetch};
-    for (int v : values)
-        if (v < 0) fuzz::broken("a remote value was taken as " + std::to_string(v));
+    // The reward base must never be negative (levels would cost coins); the ad rules may be any int.
+    if (am->maineReward_RC_Fetch < 0)
+        fuzz::broken("the reward base was taken as " + std::to_string(am->maineReward_RC_Fetch));
     return 0;
 }
