@@ -2,8 +2,8 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
-#include "src/app/engine_setup.h"
-#include "src/app/game_types.h"
+#include "src/wiring/engine_setup.h"
+#include "src/wiring/game_types.h"
 #include "src/core/session/GameManager.h"
 #include "src/core/session/level_launch.h"
 #include "src/mechanics/drag/DragInput.h"

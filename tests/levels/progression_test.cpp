@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/options.h"
+#include "program/options.h"
 #include "nlohmann/json.hpp"
-#include "src/app/game_app.h"
+#include "src/wiring/game_app.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
 

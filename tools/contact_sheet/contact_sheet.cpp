@@ -9,16 +9,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/options.h"
+#include "program/options.h"
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/raster_target.h"
 #include "engine/render/render_system.h"
-#include "src/app/game_app.h"
+#include "src/wiring/game_app.h"
 
 #ifndef MINDBEND_ASSET_DIR
 #define MINDBEND_ASSET_DIR "assets"
@@ -124,9 +125,13 @@ private:
 
 // Renders the level's first frames into `png`; false when the game could not show it.
 bool shoot(const settings& s, int level, const fs::path& work, const fs::path& png) {
+    // The frames are counted from the level's start (a script starts with the level); --frames would
+    // also count the start-up before it.
+    const fs::path script = work / "first_frames.script";
+    if (!fs::exists(script)) std::ofstream(script) << "frames " << s.frames << "\n";
     mindbend::options o;
     o.headless = true;
-    o.frames = s.frames;
+    o.script = script.string();
     o.fixed_dt = 0.02;
     o.level = level;
     o.seed = 1;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/app/window.h"
+#include "engine/window/window.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "tests/engine/render/fixture.h"

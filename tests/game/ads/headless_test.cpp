@@ -25,7 +25,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_types.h"
-#include "src/app/game_types.h"
+#include "src/wiring/game_types.h"
 #include "src/services/ads/AdNetwork_Controller.h"
 #include "src/services/ads/Ads_Manager.h"
 #include "src/services/ads/sim_sdk.h"

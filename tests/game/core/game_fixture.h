@@ -16,7 +16,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
-#include "src/app/game_types.h"
+#include "src/wiring/game_types.h"
 #include "src/services/analytics/analytics_service.h"
 
 namespace mindbend::testing {

@@ -1,9 +1,9 @@
 // Whole launches of the game with its real scenes, headless, as a player's first and second start.
 #include <gtest/gtest.h>
 
-#include "app/options.h"
+#include "program/options.h"
 #include "engine/core/record.h"
-#include "src/app/game_app.h"
+#include "src/wiring/game_app.h"
 #include "src/core/save/SaveData.h"
 #include "tests/game/core/game_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/script_targets.h"
-#include "src/app/engine_setup.h"
+#include "src/wiring/engine_setup.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/analytics/analytics_service.h"
 #include "tests/support/source_paths.h"

@@ -2,9 +2,9 @@
 // points a player reaches: the first launch, a daily-reward claim and leaving the game.
 #include <gmock/gmock.h>
 
-#include "app/options.h"
-#include "src/app/game_app.h"
-#include "src/app/notification_listing.h"
+#include "program/options.h"
+#include "src/wiring/game_app.h"
+#include "src/wiring/notification_listing.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/notifications/MobileNotification.h"
 #include "tests/game/notifications/reminders_fixture.h"

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/options.h"
+#include "program/options.h"
 #include "engine/core/files.h"
-#include "src/app/game_app.h"
+#include "src/wiring/game_app.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
 

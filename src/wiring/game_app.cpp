@@ -1,0 +1,161 @@
+#include "src/wiring/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/window/window.h"
+#include "engine/core/files.h"
+#include "engine/core/json_text.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/render_system.h"
+#include "src/wiring/content_folders.h"
+#include "src/wiring/engine_setup.h"
+#include "src/wiring/frame_clock.h"
+#include "src/wiring/game_types.h"
+#include "src/wiring/script_run.h"
+#include "src/core/session/level_launch.h"
+#include "src/services/ads/sim_sdk.h"
+#include "src/services/analytics/analytics_service.h"
+
+namespace mindbend {
+
+namespace {
+
+bool read_scene_list(const std::filesystem::path& assets, std::vector<std::string>& scenes,
+                     std::string& error) {
+    auto text = engine::read_file(assets / "Scenes/build.json", &error);
+    if (!text) return false;
+    auto parsed = engine::parse_json_text(*text, &error, /*allow_comments=*/true);
+    if (!parsed) {
+        error = (assets / "Scenes/build.json").string() + ": " + error;
+        return false;
+    }
+    nlohmann::json& j = *parsed;
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        error = (assets / "Scenes/build.json").string() + ": expected {\"scenes\": [resource paths]}";
+        return false;
+    }
+    for (auto& s : j["scenes"]) {
+        if (!s.is_string()) {
+            error = "Scenes/build.json: scene entries are resource paths";
+            return false;
+        }
+        scenes.push_back(s.get<std::string>());
+    }
+    return true;
+}
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "mindbend: %s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int run_game(const options& opts) {
+    engine::runtime_config cfg;
+    const content_folders content = find_content_folders();
+    cfg.asset_root = opts.asset_dir.empty() ? content.assets : std::filesystem::path(opts.asset_dir);
+    cfg.data_folder =
+        opts.data_dir.empty() ? engine::default_data_folder() : std::filesystem::path(opts.data_dir);
+    cfg.seed = opts.seed;
+    cfg.quiet_log = !opts.verbose;
+    if (!opts.now.empty()) {
+        auto t = engine::parse_iso8601(opts.now);
+        if (!t) return fail("--now: not an ISO 8601 date and time (offset within ±14:00): " + opts.now);
+        // The clock runs on from here and every stored time must stay four-digit-year text.
+        const auto year =
+            int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(t->utc)).year());
+        if (year < 1 || year > 9998) return fail("--now: the year must be within 1..9998: " + opts.now);
+        cfg.now = *t;
+    }
+    std::string error;
+    if (!read_scene_list(cfg.asset_root, cfg.scenes, error)) return fail(error);
+    // --scene opens one more scene (a demo, a tool's view) in place of the splash.
+    int first_scene = 0;
+    if (!opts.scene.empty()) {
+        cfg.scenes.push_back(opts.scene);
+        first_scene = static_cast<int>(cfg.scenes.size()) - 1;
+    }
+
+    engine::runtime rt(cfg);
+    // Developer lines go to the data folder's log; to the console as well only with --verbose.
+    if (!rt.log().set_file(cfg.data_folder / "mindbend.log", &error)) {
+        std::fprintf(stderr, "mindbend: %s; log lines go to the console\n", error.c_str());
+        rt.log().set_quiet(false);
+    }
+    try {
+        register_engine_types(rt.types());
+        register_game_types(rt.types());
+    } catch (const std::exception& e) {
+        return fail(std::string("type registration: ") + e.what());
+    }
+    if (!install_engine_systems(
+            rt, {.headless = opts.headless, .offline = opts.offline, .sounds = content.sounds}, &error))
+        return fail(error);
+
+    std::unique_ptr<engine::window> win;
+    std::unique_ptr<engine::desktop_input> desktop;
+    if (!opts.headless) {
+        win =
+            engine::window::open(rt, {.icon = (cfg.asset_root / "Icons" / "mindbend.svg").string()}, &error);
+        if (!win) return fail("cannot open the window: " + error + " (use --headless without a display)");
+        desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
+        desktop->set_window_scale(win->pixel_scale());
+        win->set_event_handler([&](const SDL_Event& e) { desktop->handle(e, rt.screen()); });
+        engine::render_system::of(rt)->attach_window(win->renderer());
+    }
+
+    analytics_settings analytics;
+    analytics.remote_config_file = opts.remote_config;
+    analytics.offline = opts.offline;
+    analytics_service::install(rt, analytics);
+    sim_ads::settings ads;
+    if (!opts.ad_config.empty()) {
+        auto loaded = sim_ads::load_settings(opts.ad_config, &error);
+        if (!loaded) return fail("--ad-config: " + error);
+        ads = *loaded;
+    }
+    sim_ads::sdk::install(rt, ads);
+
+    if (!rt.load_scene_now(first_scene, &error)) return fail(error);
+    const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
+    long start_up_frames = 0;
+    if (opts.level) {
+        if (!level_flag_usable(rt, *opts.level, &error)) return fail("--level: " + error);
+        // The wait for start-up counts against --frames; a run that ends there is a normal end.
+        if (!wait_for_start_up(rt, fixed_dt, opts.frames, &start_up_frames, &error)) {
+            if (!error.empty()) return fail("--level: " + error);
+            rt.shutdown();
+            return 0;
+        }
+        if (!open_level_directly(rt, *opts.level, fixed_dt, &error)) return fail("--level: " + error);
+    }
+
+    // The script starts with the scene the player sees first (the level, with --level).
+    script_run script;
+    if (!opts.script.empty() && !script.start(rt, opts.script, &error)) return fail(error);
+
+    frame_clock clock(opts.fixed_dt);
+    for (long frame = start_up_frames; !rt.quit_requested(); ++frame) {
+        bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
+        if (last && !opts.screenshot.empty())
+            engine::render_system::of(rt)->request_screenshot(opts.screenshot);
+        if (win) win->pump_events();
+        rt.step(clock.next());
+        if (win) win->present();
+        if (!rt.scene_error().empty()) return fail(rt.scene_error());
+        // A screenshot that could not be written (--screenshot or a script's) fails the run.
+        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty())
+            return fail("screenshot: " + why);
+        if (last) break;
+    }
+    rt.shutdown();
+    if (script.failed()) return fail(script.error());
+    return 0;
+}
+
+}  // namespace mindbend
