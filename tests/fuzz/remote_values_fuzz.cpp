@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/runtime.h"
-#include "src/app/game_types.h"
 #include "src/services/analytics/Analytics_Manager.h"
 #include "src/services/analytics/analytics_service.h"
+#include "src/wiring/game_types.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

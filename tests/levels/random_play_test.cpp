@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "app/options.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
-#include "src/app/game_app.h"
+#include "program/options.h"
+#include "src/wiring/game_app.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
 
