@@ -2,11 +2,12 @@
 // written as their shortest decimal form.
 #pragma once
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/float_chars.h"
 
 namespace engine {
 
@@ -29,9 +30,9 @@ std::optional<Json> parse_json_text(std::string_view text, std::string* error, b
 // and reads back as the same float.
 inline double json_float(float f) {
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    auto res = float_to_chars(buf, buf + sizeof buf, f);
     double d = f;
-    std::from_chars(buf, res.ptr, d);
+    float_from_chars(buf, res.ptr, d);
     return d;
 }
 

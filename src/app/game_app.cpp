@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/frame_loop.h"
 #include "engine/app/window.h"
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
@@ -120,21 +121,32 @@ int run_game(const options& opts) {
     if (!opts.script.empty() && !script.start(rt, opts.script, &error)) return fail(error);
 
     frame_clock clock(opts.fixed_dt);
-    for (long frame = 0; !rt.quit_requested(); ++frame) {
+    int status = 0;
+    long frame = 0;
+    auto step_frame = [&]() -> bool {
+        if (rt.quit_requested()) return false;
         bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
         if (last && !opts.screenshot.empty())
             engine::render_system::of(rt)->request_screenshot(opts.screenshot);
         if (win) win->pump_events();
         rt.step(clock.next());
         if (win) win->present();
-        if (!rt.scene_error().empty()) return fail(rt.scene_error());
-        if (last) break;
-    }
-    if (!opts.screenshot.empty() && !engine::render_system::of(rt)->screenshot_error().empty())
-        return fail("--screenshot: " + engine::render_system::of(rt)->screenshot_error());
-    rt.shutdown();
-    if (script.failed()) return fail(script.error());
-    return 0;
+        if (!rt.scene_error().empty()) {
+            status = fail(rt.scene_error());
+            return false;
+        }
+        ++frame;
+        return !last;
+    };
+    auto finish = [&]() -> int {
+        if (status != 0) return status;
+        if (!opts.screenshot.empty() && !engine::render_system::of(rt)->screenshot_error().empty())
+            return fail("--screenshot: " + engine::render_system::of(rt)->screenshot_error());
+        rt.shutdown();
+        if (script.failed()) return fail(script.error());
+        return 0;
+    };
+    return engine::run_frame_loop(step_frame, finish);
 }
 
 }  // namespace mindbend
