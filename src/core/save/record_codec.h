@@ -20,7 +20,10 @@ template <engine::record_type T>
 std::string check_record_json(const engine::json& j, const std::string& where) {
     if (!j.is_object())
         return (where.empty() ? "" : where + ": ") + "expected an object, got " + engine::json_kind(j);
-    for (auto& [key, value] : j.items()) {
+    for (auto& item : j.items()) {
+        // Named, not bound: the lambda below captures them, which older compilers refuse for bindings.
+        const std::string& key = item.key();
+        const engine::json& value = item.value();
         std::string at = where.empty() ? key : where + "." + key;
         std::string problem = "unknown key";
         std::apply(
