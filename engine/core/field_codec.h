@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/json_text.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -91,7 +92,8 @@ struct field_codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct field_codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string check(const json& j, const field_context&) {
-        return j.is_number() ? "" : "expected a number, got " + json_kind(j);
+        if (!j.is_number()) return "expected a number, got " + json_kind(j);
+        return is_float_number(j) ? "" : "number out of range (a finite number within ±3.4e38)";
     }
     static void read(const json& j, T& v, const field_context&) { v = j.get<T>(); }
 };

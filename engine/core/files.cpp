@@ -19,6 +19,11 @@ std::optional<std::string> read_file(const fs::path& path, std::string* error) {
         if (error) *error = "cannot read " + path.string() + ": it is a folder";
         return std::nullopt;
     }
+    // A FIFO or a device in a file's place would block or never end: only regular files are read.
+    if (const auto st = fs::status(path, ec); !ec && fs::exists(st) && !fs::is_regular_file(st)) {
+        if (error) *error = "cannot read " + path.string() + ": not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);

@@ -20,11 +20,11 @@ bool read_entries(const json& j, std::map<std::string, preferences::value, std::
     }
     for (auto& [k, v] : j.items()) {
         if (v.is_object() && v.size() == 1) {
-            if (v.contains("int") && v["int"].is_number_integer()) {
+            if (v.contains("int") && is_whole_number_of<int>(v["int"])) {
                 out[k] = v["int"].get<int>();
                 continue;
             }
-            if (v.contains("float") && v["float"].is_number()) {
+            if (v.contains("float") && is_float_number(v["float"])) {
                 out[k] = v["float"].get<float>();
                 continue;
             }

@@ -9,6 +9,8 @@
 //   };
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -74,6 +76,11 @@ ojson record_value_to_json(const M& v) {
         return ojson(static_cast<std::underlying_type_t<M>>(v));
     } else if constexpr (std::is_same_v<M, float>) {
         return ojson(json_float(v));
+    } else if constexpr (std::is_floating_point_v<M>) {
+        // never a null that the reader would refuse
+        return ojson(std::isnan(v)
+                         ? 0.0
+                         : std::clamp(v, std::numeric_limits<M>::lowest(), std::numeric_limits<M>::max()));
     } else {
         return ojson(v);
     }
@@ -143,7 +150,12 @@ bool record_value_from_json(const ojson& j, M& out, std::string& error, const st
         return true;
     } else if constexpr (std::is_floating_point_v<M>) {
         if (!j.is_number()) return bad("a number");
-        out = j.get<M>();
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || (std::is_same_v<M, float> && !is_float_number(j))) {
+            error = where + ": out of range";
+            return false;
+        }
+        out = static_cast<M>(d);
         return true;
     } else if constexpr (std::is_same_v<M, std::string>) {
         if (j.is_null()) {

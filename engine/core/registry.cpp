@@ -147,6 +147,12 @@ bool number_list(const json& j, std::size_t lo, std::size_t hi) {
     return std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); });
 }
 
+// The reason a list of numbers cannot be read as floats, or "".
+std::string float_range(const json& j) {
+    const bool fits = std::all_of(j.begin(), j.end(), [](const json& e) { return is_float_number(e); });
+    return fits ? "" : "number out of range (a finite number within ±3.4e38)";
+}
+
 int hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -169,13 +175,13 @@ bool parse_hex_color(const std::string& s, color& out) {
 }  // namespace
 
 std::string field_codec<vec2>::check(const json& j, const field_context&) {
-    return number_list(j, 2, 2) ? "" : "expected [x, y], got " + json_kind(j);
+    return number_list(j, 2, 2) ? float_range(j) : "expected [x, y], got " + json_kind(j);
 }
 void field_codec<vec2>::read(const json& j, vec2& v, const field_context&) {
     v = {j[0].get<float>(), j[1].get<float>()};
 }
 std::string field_codec<vec3>::check(const json& j, const field_context&) {
-    return number_list(j, 2, 3) ? "" : "expected [x, y] or [x, y, z], got " + json_kind(j);
+    return number_list(j, 2, 3) ? float_range(j) : "expected [x, y] or [x, y, z], got " + json_kind(j);
 }
 void field_codec<vec3>::read(const json& j, vec3& v, const field_context&) {
     v = {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0.0f};
@@ -183,7 +189,7 @@ void field_codec<vec3>::read(const json& j, vec3& v, const field_context&) {
 std::string field_codec<color>::check(const json& j, const field_context&) {
     color c;
     if (j.is_string() && parse_hex_color(j.get<std::string>(), c)) return "";
-    if (number_list(j, 3, 4)) return "";
+    if (number_list(j, 3, 4)) return float_range(j);
     return "expected \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)] in 0..1, got " + json_kind(j);
 }
 void field_codec<color>::read(const json& j, color& v, const field_context&) {

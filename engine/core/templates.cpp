@@ -41,6 +41,11 @@ bool is_vec(const json& j) {
            std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); });
 }
 
+// Box2D and the renderer need finite transforms: every number within the float range.
+bool is_finite_vec(const json& j) {
+    return std::all_of(j.begin(), j.end(), [](const json& e) { return is_float_number(e); });
+}
+
 }  // namespace
 
 // ---- paths ----
@@ -142,18 +147,22 @@ struct template_loader {
         if (j.contains("position")) {
             const json& p = j["position"];
             if (!is_vec(p)) return fail(file, obj, "position: expected [x, y] or [x, y, z]");
+            if (!is_finite_vec(p)) return fail(file, obj, "position: number out of range");
             n.position = {p[0].get<float>(), p[1].get<float>(), p.size() > 2 ? p[2].get<float>() : 0.0f};
         }
         if (j.contains("rotation")) {
             if (!j["rotation"].is_number()) return fail(file, obj, "rotation: expected degrees");
+            if (!is_float_number(j["rotation"])) return fail(file, obj, "rotation: number out of range");
             n.rotation = j["rotation"].get<float>();
         }
         if (j.contains("scale")) {
             const json& s = j["scale"];
             if (s.is_number()) {
+                if (!is_float_number(s)) return fail(file, obj, "scale: number out of range");
                 n.scale = {s.get<float>(), s.get<float>(), 1};
             } else {
                 if (!is_vec(s)) return fail(file, obj, "scale: expected a number, [x, y] or [x, y, z]");
+                if (!is_finite_vec(s)) return fail(file, obj, "scale: number out of range");
                 n.scale = {s[0].get<float>(), s[1].get<float>(), s.size() > 2 ? s[2].get<float>() : 1.0f};
             }
         }

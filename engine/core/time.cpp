@@ -72,7 +72,8 @@ std::optional<local_time> parse_iso8601(std::string_view s) {
             ++p;
         } else if ((s[p] == '+' || s[p] == '-') && s.size() == p + 6 && s[p + 3] == ':') {
             int oh, om;
-            if (!num(p + 1, 2, oh) || !num(p + 4, 2, om)) return std::nullopt;
+            if (!num(p + 1, 2, oh) || !num(p + 4, 2, om) || om > 59 || oh * 60 + om > 14 * 60)
+                return std::nullopt;  // real offsets stay within ±14:00
             offset = (oh * 60 + om) * (s[p] == '-' ? -1 : 1);
             p += 6;
         } else {

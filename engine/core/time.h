@@ -42,7 +42,8 @@ private:
 };
 
 // Parses "2026-12-23T10:00:00", "2026-12-23T10:00:00Z", "...+02:00" (fraction optional, a space for the
-// "T" allowed, the time of day optional). Without an offset the time is taken as UTC.
+// "T" allowed, the time of day optional). Without an offset the time is taken as UTC; an offset beyond
+// ±14:00 is refused.
 std::optional<local_time> parse_iso8601(std::string_view text);
 
 // The local date and time with seven fraction digits and the offset: "2026-12-23T10:00:00.0000000+02:00".

@@ -210,11 +210,15 @@ void tween::advance_to(double target, bool silent) {
         q0 = le;
         if (loop_type_ == loop_type::restart) to_start();
         if (!silent && forward_loop(k)) loop_begins();
-        // An endless tween skips whole back-and-forth cycles that one long frame would cross.
-        if (n < 0 && q1 - q0 > 2 * d) {
-            long cycles = static_cast<long>(std::floor((q1 - q0) / (2 * d)));
-            k += 2 * cycles;
-            q0 += 2 * d * static_cast<double>(cycles);
+        // Whole back-and-forth cycles that one frame crosses are skipped, not stepped, so a tween of many
+        // tiny loops costs a frame no more than one loop does (a finite tween still plays its last loop).
+        if (q1 - q0 > 2 * d) {
+            double cycles = std::min(std::floor((q1 - q0) / (2 * d)), 1e12);  // k stays far from overflow
+            if (n >= 0) cycles = std::min(cycles, std::floor(static_cast<double>(n - 1 - k) / 2));
+            if (cycles >= 1) {
+                k += 2 * static_cast<long>(cycles);
+                q0 += 2 * d * cycles;
+            }
         }
     }
     loop_ = k;

@@ -1,11 +1,13 @@
 #include "src/app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/frame_loop.h"
 #include "engine/app/window.h"
 #include "engine/core/files.h"
+#include "engine/core/json_text.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
@@ -27,8 +29,13 @@ bool read_scene_list(const std::filesystem::path& assets, std::vector<std::strin
                      std::string& error) {
     auto text = engine::read_file(assets / "Scenes/build.json", &error);
     if (!text) return false;
-    auto j = nlohmann::json::parse(*text, nullptr, false, true);
-    if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array()) {
+    auto parsed = engine::parse_json_text(*text, &error, /*allow_comments=*/true);
+    if (!parsed) {
+        error = (assets / "Scenes/build.json").string() + ": " + error;
+        return false;
+    }
+    nlohmann::json& j = *parsed;
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = (assets / "Scenes/build.json").string() + ": expected {\"scenes\": [resource paths]}";
         return false;
     }
@@ -59,7 +66,11 @@ int run_game(const options& opts) {
     cfg.quiet_log = !opts.verbose;
     if (!opts.now.empty()) {
         auto t = engine::parse_iso8601(opts.now);
-        if (!t) return fail("--now: not an ISO 8601 date and time: " + opts.now);
+        if (!t) return fail("--now: not an ISO 8601 date and time (offset within ±14:00): " + opts.now);
+        // The clock runs on from here and every stored time must stay four-digit-year text.
+        const auto year =
+            int(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(t->utc)).year());
+        if (year < 1 || year > 9998) return fail("--now: the year must be within 1..9998: " + opts.now);
         cfg.now = *t;
     }
     std::string error;
@@ -113,8 +124,17 @@ int run_game(const options& opts) {
 
     if (!rt.load_scene_now(first_scene, &error)) return fail(error);
     const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
-    if (opts.level && !open_level_directly(rt, *opts.level, fixed_dt, &error))
-        return fail("--level: " + error);
+    long start_up_frames = 0;
+    if (opts.level) {
+        if (!level_flag_usable(rt, *opts.level, &error)) return fail("--level: " + error);
+        // The wait for start-up counts against --frames; a run that ends there is a normal end.
+        if (!wait_for_start_up(rt, fixed_dt, opts.frames, &start_up_frames, &error)) {
+            if (!error.empty()) return fail("--level: " + error);
+            rt.shutdown();
+            return 0;
+        }
+        if (!open_level_directly(rt, *opts.level, fixed_dt, &error)) return fail("--level: " + error);
+    }
 
     // The script starts with the scene the player sees first (the level, with --level).
     script_run script;
@@ -122,7 +142,7 @@ int run_game(const options& opts) {
 
     frame_clock clock(opts.fixed_dt);
     int status = 0;
-    long frame = 0;
+    long frame = start_up_frames;
     auto step_frame = [&]() -> bool {
         if (rt.quit_requested()) return false;
         bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
@@ -135,13 +155,16 @@ int run_game(const options& opts) {
             status = fail(rt.scene_error());
             return false;
         }
+        // A screenshot that could not be written (--screenshot or a script's) fails the run.
+        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty()) {
+            status = fail("screenshot: " + why);
+            return false;
+        }
         ++frame;
         return !last;
     };
     auto finish = [&]() -> int {
         if (status != 0) return status;
-        if (!opts.screenshot.empty() && !engine::render_system::of(rt)->screenshot_error().empty())
-            return fail("--screenshot: " + engine::render_system::of(rt)->screenshot_error());
         rt.shutdown();
         if (script.failed()) return fail(script.error());
         return 0;

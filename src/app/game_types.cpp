@@ -12,6 +12,7 @@
 #include "src/levels/common/common_types.h"
 #include "src/levels/device_motion/device_motion_types.h"
 #include "src/levels/drop_counter/drop_counter_types.h"
+#include "src/levels/lategame/lategame_types.h"
 #include "src/levels/movers/movers_types.h"
 #include "src/levels/placements/placements_types.h"
 #include "src/levels/reveals/reveals_types.h"
@@ -54,6 +55,7 @@ void register_game_types(engine::registry& types) {
     register_tap_counts_types(types);
     register_timed_runs_types(types);
     register_device_motion_types(types);
+    register_lategame_types(types);
     register_chance_games_types(types);
     register_placements_types(types);
     register_reveals_types(types);

@@ -8,7 +8,7 @@
 #include "src/core/save/General_Manager.h"
 #include "src/core/session/GameManager.h"
 #include "src/core/session/LvlInfo.h"
-#include "src/levels/common/TapEvent.h"
+#include "src/levels/common/WorldTap.h"
 #include "src/levels/reveals/ImageSizeIncrease.h"
 #include "src/levels/reveals/Level_106.h"
 #include "src/levels/reveals/Level_109.h"
@@ -179,7 +179,7 @@ TEST_F(level_fixture, level_119_the_brush_turns_the_cat_into_the_tiger_to_tap) {
     EXPECT_TRUE(shown("Tiger"));
     EXPECT_FALSE(shown("Brush"));
     EXPECT_EQ(verdict(), outcome::playing) << "the tiger still has to be tapped";
-    component<TapEvent>("Tiger").onTap.invoke();
+    component<WorldTap>("Tiger").onTap.invoke();
     EXPECT_EQ(verdict(), outcome::right);
 }
 

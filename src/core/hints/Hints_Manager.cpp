@@ -10,6 +10,7 @@
 #include "src/core/hud/game_calls.h"
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/SaveData.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/session/GameManager.h"
 #include "src/core/session/LvlInfo.h"
 #include "src/services/ads/Ads_Manager.h"
@@ -167,7 +168,7 @@ void Hints_Manager::OnHintButtonClick(int hintIndex) {
         if (GP_UI_Manager* ui = _GP_UI_Manager.get()) {
             ui->DeductCoins(price);
         } else if (SaveData* data = mindbend::save_data()) {
-            data->totalCoins -= price;
+            mindbend::add_coins(*data, -static_cast<long long>(price));
             mindbend::save_progress();
         }
         if (GameManager* gm = mindbend::game_manager()) gm->usedhint += 1;

@@ -445,13 +445,13 @@ void GP_UI_Manager::GotoShopCanvas() {
 // ---- coins ----
 
 void GP_UI_Manager::AddCoins(int amount) {
-    if (SaveData* data = mindbend::save_data()) data->totalCoins += amount;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, amount);
     ShowNotificationPanal("you get your reward\nx" + std::to_string(amount), "congrats", true);
     UpdateCoins();
 }
 
 void GP_UI_Manager::DeductCoins(int amount) {
-    if (SaveData* data = mindbend::save_data()) data->totalCoins -= amount;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, -static_cast<long long>(amount));
     UpdateCoins();
 }
 

@@ -49,7 +49,7 @@ void LevelComplete::record_result() {
             entry->lvlStars = std::max(entry->lvlStars, GetStar);  // a replay keeps the best result
             entry->isUnlocked = true;
         }
-        data->totalCoins += gm->Reward;
+        mindbend::add_coins(*data, gm->Reward);
     }
     GP_UI_Manager* ui = GP_UI_Manager::Instance.get();
     if (ui) ui->UpdateCoins();
@@ -87,7 +87,7 @@ void LevelComplete::WatchAd() {
 void LevelComplete::DoubleReward() {
     const GameManager* gm = mindbend::game_manager();
     if (!gm) return;
-    if (SaveData* data = mindbend::save_data()) data->totalCoins += gm->Reward;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, gm->Reward);
     if (GP_UI_Manager* ui = GP_UI_Manager::Instance.get()) ui->UpdateCoins();
     if (rewardTxt) rewardTxt->set_text(coins_text(2 * gm->Reward));
     close_rewards();

@@ -1,11 +1,14 @@
 #include "src/core/save/General_Manager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/record.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/platform.h"
 #include "src/core/save/pref_keys.h"
 #include "src/core/save/progress_file.h"
+#include "src/core/save/progress_repair.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/analytics/Analytics_Manager.h"
 
@@ -70,6 +73,10 @@ bool General_Manager::write_record(const std::string& file, const ::SaveData& re
     std::string error;
     if (!mindbend::write_progress_file(file, potion, &error, seam)) {
         rt().log().error("progress not saved: " + error);
+        // The player is told once a run; the game plays on and every later save tries again.
+        if (!told_save_failed_)
+            if (auto* p = engine::platform::of(rt())) p->toast(std::string(save_failed_toast), 4.0);
+        told_save_failed_ = true;
         return false;
     }
     return true;
@@ -90,12 +97,24 @@ void General_Manager::SaveDataToJson() {
 
 void General_Manager::load_into(const std::string& file, ::SaveData& record) {
     if (file.empty()) return;
+    const ::SaveData fresh = record;
     mindbend::progress_load_result r = mindbend::read_progress_file(file, record);
     if (!r.message.empty()) rt().log().warn(r.message);
+    if (r.outcome != mindbend::progress_load::loaded && r.outcome != mindbend::progress_load::loaded_backup)
+        return;
+    std::vector<std::string> repairs = mindbend::repair_progress(record, fresh);
+    if (repairs.empty()) return;
+    std::string line = "progress repaired (" + file + "):";
+    for (const std::string& r : repairs) line += " " + r + ";";
+    rt().log().warn(line);
+    repaired_ = true;
 }
 
 void General_Manager::LoadDataFromJson() {
     load_into(path, SaveData);
+    // A repaired record is written back at once, so the damage is not read again.
+    if (repaired_) SaveDataToJson();
+    repaired_ = false;
 }
 
 void General_Manager::AdNewData() {
@@ -104,9 +123,11 @@ void General_Manager::AdNewData() {
     TemData = SaveData;
     write_record(path_New, SaveData);
     if (mindbend::progress_file_exists(path_New)) load_into(path_New, TemData);
-    if (mindbend::progress_file_exists(path)) LoadDataFromJson();
+    if (mindbend::progress_file_exists(path)) load_into(path, SaveData);
+    repaired_ = false;
     SaveData.totalLvl = TemData.totalLvl;
-    SaveData.gameLvl_Data = TemData.gameLvl_Data;
+    // The new build's level list, keeping what the player earned on the levels both builds have.
+    SaveData.gameLvl_Data = mindbend::merged_level_list(TemData.gameLvl_Data, SaveData.gameLvl_Data);
     SaveDataToJson();
 }
 
@@ -122,7 +143,8 @@ int General_Manager::GetSessionCount() {
 }
 
 void General_Manager::IncrementSessionCount() {
-    const int count = GetSessionCount() + 1;
+    const int stored = GetSessionCount();
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;  // saturates
     rt().prefs().set_int(SessionCountKey, count);
     rt().prefs().flush();
     if (auto* analytics = Analytics_Manager::Instance.get())

@@ -16,6 +16,8 @@
 class General_Manager : public engine::component {
 public:
     static constexpr const char* SessionCountKey = "SessionCount";
+    // Shown once a run when the progress file cannot be written (a read-only or full data folder).
+    static constexpr const char* save_failed_toast = "Your progress cannot be saved on this device";
     int Json_Version = 0;
     static engine::handle<General_Manager> Instance;
     ::SaveData SaveData;
@@ -61,4 +63,6 @@ private:
     void set_data_version_marker();
 
     bool duplicate_ = false;
+    bool repaired_ = false;          // the last load repaired the record
+    bool told_save_failed_ = false;  // the player has been told that saving fails
 };

@@ -27,4 +27,9 @@ int level_list_value(const std::vector<int>& list, int level, int fallback) {
     return list[static_cast<std::size_t>(level) - 1];
 }
 
+void add_coins(SaveData& data, long long amount) {
+    const long long total = static_cast<long long>(data.totalCoins) + amount;
+    data.totalCoins = static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
+}
+
 }  // namespace mindbend

@@ -19,6 +19,10 @@ int level_stars(const SaveData& data, int level);
 // Level n can be chosen: 1 <= n <= totalUnlockLevel, and the level list holds an entry for it.
 bool level_unlocked(const SaveData& data, int level);
 
+// Adds `amount` coins (negative: takes them) to the balance, which stays within 0..the largest int: a
+// reward on a full purse saturates instead of wrapping to a negative balance.
+void add_coins(SaveData& data, long long amount);
+
 // Entry n - 1 of a per-level int list (such as the alternative level order), or `fallback` when absent.
 int level_list_value(const std::vector<int>& list, int level, int fallback);
 

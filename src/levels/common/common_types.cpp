@@ -3,7 +3,6 @@
 #include "src/levels/common/ContactEvent.h"
 #include "src/levels/common/KeepInPlayArea.h"
 #include "src/levels/common/ObjectSwitch.h"
-#include "src/levels/common/TapEvent.h"
 #include "src/levels/common/TouchEvents.h"
 #include "src/levels/common/TweenAnimation.h"
 #include "src/levels/common/WorldTap.h"
@@ -27,7 +26,6 @@ void register_level_common_types(engine::registry& types) {
         .op("Restart", &TweenAnimation::Restart)
         .op("Kill", &TweenAnimation::Kill);
     types.add<WorldTap>("WorldTap").field("onTap", &WorldTap::onTap).field("once", &WorldTap::once);
-    types.add<TapEvent>("TapEvent").field("onTap", &TapEvent::onTap);
     types.add<TouchEvents>("TouchEvents")
         .field("pointer_down", &TouchEvents::pointer_down)
         .field("pointer_up", &TouchEvents::pointer_up)

@@ -9,6 +9,7 @@
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/SaveData.h"
 #include "src/core/save/pref_keys.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/save/stored_time.h"
 #include "src/meta/menu/MenuManager.h"
 #include "src/meta/rewards/reward_time.h"
@@ -49,7 +50,7 @@ void pay(int amount) {
         menu->AddCoins(amount);
         return;
     }
-    if (SaveData* data = mindbend::save_data()) data->totalCoins += amount;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, amount);
     mindbend::save_progress();
 }
 

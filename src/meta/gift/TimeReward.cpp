@@ -4,6 +4,7 @@
 #include "src/core/hud/game_calls.h"
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/SaveData.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/save/stored_time.h"
 #include "src/meta/menu/MenuManager.h"
 #include "src/meta/rewards/reward_time.h"
@@ -68,7 +69,7 @@ void TimeReward::ClaimReward() {
     if (MenuManager* menu = MenuManager::instance.get()) {
         menu->AddCoins(data->TR_Coins);
     } else {
-        data->totalCoins += data->TR_Coins;
+        mindbend::add_coins(*data, data->TR_Coins);
         mindbend::save_progress();
     }
     close_panel();

@@ -10,6 +10,7 @@
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/General_Manager.h"
 #include "src/core/save/pref_keys.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/save/stored_time.h"
 #include "src/meta/menu/LoadScene.h"
 #include "src/meta/menu/daily_reward_status.h"
@@ -119,13 +120,13 @@ void MenuManager::update() {
 // ---- coins ----
 
 void MenuManager::AddCoins(int amount) {
-    if (SaveData* data = mindbend::save_data()) data->totalCoins += amount;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, amount);
     ShowNotificationPanal("you get your reward\nx" + std::to_string(amount), "congrats");
     UpdateCoins();
 }
 
 void MenuManager::DeductCoins(int amount) {
-    if (SaveData* data = mindbend::save_data()) data->totalCoins -= amount;
+    if (SaveData* data = mindbend::save_data()) mindbend::add_coins(*data, -static_cast<long long>(amount));
     UpdateCoins();
 }
 

@@ -6,6 +6,7 @@
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/SaveData.h"
 #include "src/core/save/pref_keys.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/session/GameManager.h"
 #include "src/meta/menu/MenuManager.h"
 #include "src/services/ads/Ads_Manager.h"
@@ -91,7 +92,7 @@ void ShopManager::GiveReward() {
     } else if (MenuManager* menu = MenuManager::instance.get()) {
         menu->AddCoins(amount);
     } else if (SaveData* data = mindbend::save_data()) {
-        data->totalCoins += amount;
+        mindbend::add_coins(*data, amount);
         mindbend::save_progress();
     }
     rewardCount %= Offers;

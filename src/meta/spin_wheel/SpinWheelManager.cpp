@@ -6,6 +6,7 @@
 #include "src/core/hud/game_calls.h"
 #include "src/core/hud/panel_motion.h"
 #include "src/core/save/SaveData.h"
+#include "src/core/save/progress_access.h"
 #include "src/core/save/stored_time.h"
 #include "src/meta/menu/MenuManager.h"
 #include "src/meta/rewards/reward_time.h"
@@ -353,7 +354,7 @@ void SpinWheelManager::UpdateRewardArray() {
         data->SpinsClaimed += 1;
         isSpin = false;
     }
-    data->totalCoins += coins;
+    mindbend::add_coins(*data, coins);
     if (MenuManager* menu = MenuManager::instance.get())
         menu->UpdateCoins();
     else

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_text.h"
 
 namespace sim_ads {
 
@@ -85,11 +86,13 @@ struct reader {
 
 std::optional<settings> parse_settings(std::string_view text, std::string_view name, std::string* error) {
     reader r{name, error};
-    json j = json::parse(text, nullptr, false, true);
-    if (j.is_discarded()) {
-        r.fail("(file)", "not valid JSON");
+    std::string why;
+    auto parsed = engine::parse_json_text(text, &why, /*allow_comments=*/true);
+    if (!parsed) {
+        r.fail("(file)", why);
         return std::nullopt;
     }
+    const json& j = *parsed;
     if (!j.is_object()) {
         r.fail("(file)", "expected an object of settings");
         return std::nullopt;

@@ -1,5 +1,8 @@
 #include "src/services/analytics/Analytics_Manager.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
 #include "src/core/save/stored_time.h"
@@ -136,11 +139,27 @@ void Analytics_Manager::CheckStatusOfFetching() {
             break;
     }
     s.activate();
-    maineReward_RC_Fetch = static_cast<int>(s.get_long("base_value"));
-    Interstitial_Ad_onlvlComplete_RC_Fetch = static_cast<int>(s.get_long("Level_Complete"));
-    Interstitial_Ad_onlvlFailed_RC_Fetch = static_cast<int>(s.get_long("Level_Fail"));
-    Interstitial_Ad_onPause_RC_Fetch = static_cast<int>(s.get_long("Level_Pause"));
-    static_Interstitial_Ad_onSession_RC_Fetch = static_cast<int>(s.get_long("Ist_session"));
+    // Remote numbers are checked against what the game can use: a reward base that is negative (levels
+    // would cost coins) or absurd, or an ad rule outside an int, keeps the registered default.
+    auto remote = [&](const char* key, std::int64_t lo, std::int64_t hi, int fallback) {
+        const std::int64_t v = s.get_long(key);
+        if (v >= lo && v <= hi) return static_cast<int>(v);
+        rt().log().warn(std::string("remote value \"") + key + "\" is out of range (" + std::to_string(v) +
+                        ", expected " + std::to_string(lo) + ".." + std::to_string(hi) +
+                        "); using its default");
+        return fallback;
+    };
+    constexpr std::int64_t int_max = std::numeric_limits<int>::max(),
+                           int_min = std::numeric_limits<int>::min();
+    maineReward_RC_Fetch = remote("base_value", 0, max_remote_base_value, maineReward_RC_Defult);
+    Interstitial_Ad_onlvlComplete_RC_Fetch =
+        remote("Level_Complete", int_min, int_max, Interstitial_Ad_onlvlComplete_RC_Defult);
+    Interstitial_Ad_onlvlFailed_RC_Fetch =
+        remote("Level_Fail", int_min, int_max, Interstitial_Ad_onlvlFailed_RC_Defult);
+    Interstitial_Ad_onPause_RC_Fetch =
+        remote("Level_Pause", int_min, int_max, Interstitial_Ad_onPause_RC_Defult);
+    static_Interstitial_Ad_onSession_RC_Fetch =
+        remote("Ist_session", int_min, int_max, static_Interstitial_Ad_onSession_RC_Defult);
     Levels_Priority = s.get_bool("Levels_Priority");
     rt().log().info("Interstitial_Ad_onlvlComplete_RC_Fetch : " +
                     std::to_string(Interstitial_Ad_onlvlComplete_RC_Fetch));

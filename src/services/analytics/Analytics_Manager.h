@@ -19,6 +19,9 @@ class Analytics_Manager : public engine::component {
 public:
     static engine::handle<Analytics_Manager> Instance;
 
+    // The largest remote reward base the game accepts (rewards are this plus twice a level number).
+    static constexpr int max_remote_base_value = 100000;
+
     bool analyticsInitialized = false;
     bool remoteValuesFetched = false;
     bool showLogs = true;

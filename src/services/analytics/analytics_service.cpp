@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "engine/core/json_text.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
 #include "src/core/save/stored_time.h"
@@ -187,11 +188,12 @@ void analytics_service::run_fetch(const fs::path& file, bool offline,
         if (!text) {
             info.detail = err;
         } else {
-            json j = json::parse(*text, nullptr, false);
-            if (j.is_discarded() || !j.is_object()) {
-                info.detail = file.string() + ": expected a JSON object of remote values";
+            std::string why;
+            auto j = engine::parse_json_text(*text, &why);
+            if (!j || !j->is_object()) {
+                info.detail = file.string() + ": " + (j ? "expected a JSON object of remote values" : why);
             } else {
-                values = std::move(j);
+                values = std::move(*j);
                 info.last_status = fetch_status::success;
                 info.reason = fetch_failure::none;
             }

@@ -74,6 +74,26 @@ TEST_F(TweenTimeline, LoopsVisitTheirTurningPoints) {
     }
 }
 
+TEST_F(TweenTimeline, ManyTinyLoopsEndOnTimeWithoutSteppingEachLoop) {
+    // A template can ask for a billion loops of a nanosecond: one frame crosses them all. Before, each
+    // loop was stepped one by one and the frame never ended.
+    auto* yoyo = make("yoyo");
+    auto* restart = make("restart");
+    int completed = 0;
+    tm().local_move_x(tf(yoyo), 1, 1e-9f).loops(1000000000, loop_type::yoyo).on_complete([&] {
+        ++completed;
+    });
+    tm().local_move_x(tf(restart), 1, 1e-9f).loops(999999999, loop_type::restart).on_complete([&] {
+        ++completed;
+    });
+    rt().step(0.5);
+    EXPECT_EQ(completed, 0);
+    rt().step(0.6);
+    EXPECT_EQ(completed, 2);
+    EXPECT_NEAR(tf(yoyo).local_position.x, 0, 1e-6f);     // an even number of swings ends at the start
+    EXPECT_NEAR(tf(restart).local_position.x, 1, 1e-6f);  // the last loop ends at the end
+}
+
 TEST_F(TweenTimeline, EndlessYoyoKeepsSwingingAndCompletingItFinishesTheCurrentLoop) {
     auto* o = make("pulse");
     int completed = 0;

@@ -309,8 +309,9 @@ TEST_F(GameManagerTest, OutOfRangeProgressNeverStartsAMissingLevel) {
     start_game(immediate(remote));
     rt().prefs().set_int(mindbend::pref::SetOldData1, 3);
 
-    step();  // start-up loads the file as it stands
-    ASSERT_EQ(progress().SaveData.currentlvl, 999);
+    step();  // start-up repairs what the file holds (progress repair has its own tests) ...
+    // ... so the record is put out of range in memory, as a fault elsewhere could leave it.
+    progress().SaveData = odd;
     ASSERT_TRUE(rt().load_scene_now(mindbend::gameplay_scene));
     add_screen();
     step();

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/record.h"
+#include "engine/platform/platform.h"
 #include "src/core/save/pref_keys.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/analytics/Analytics_Manager.h"
@@ -175,7 +177,10 @@ TEST_F(GeneralManagerTest, UpdateMergeKeepsProgressAndTakesTheNewLevelList) {
     EXPECT_EQ(d.Spin_Time, old_player().Spin_Time);
     EXPECT_EQ(d.DR_LastClaimTime, old_player().DR_LastClaimTime);
     EXPECT_EQ(d.totalLvl, 8);
-    EXPECT_EQ(d.gameLvl_Data, new_build.gameLvl_Data);
+    // The new build's list, keeping the unlocks and stars of the five levels both builds have.
+    std::vector<GameLvlData> expected = new_build.gameLvl_Data;
+    for (int i = 0; i < 3; ++i) expected[i] = {true, i + 1, 3 - i};
+    EXPECT_EQ(d.gameLvl_Data, expected);
     EXPECT_EQ(on_disk(), d);
     EXPECT_EQ(marker(), 4);
     // The replaced file is the backup.
@@ -291,20 +296,84 @@ TEST_F(GeneralManagerTest, FailureBetweenWriteAndRenameKeepsFileAndMarker) {
     EXPECT_EQ(marker(), 4);
 }
 
-TEST_F(GeneralManagerTest, OutOfRangeValuesLoadAsStored) {
-    SaveData odd = new_player(5);
-    odd.totalLvl = 200;
-    odd.currentlvl = 999;
-    odd.totalUnlockLevel = 300;
-    odd.gameLvl_Data[1].lvlStars = 7;
-    write_progress(odd);
-    General_Manager& gm = launch(3, new_player(200), /*marker=*/4);
-    EXPECT_EQ(gm.SaveData.currentlvl, 999);
-    EXPECT_EQ(gm.SaveData.totalUnlockLevel, 300);
-    EXPECT_EQ(gm.SaveData.gameLvl_Data.size(), 5u);
-    EXPECT_EQ(gm.SaveData.gameLvl_Data[1].lvlStars, 7);
-    gm.SaveDataToJson();
-    EXPECT_EQ(on_disk(), odd);
+TEST_F(GeneralManagerTest, AWellFormedFileThatCannotBePlayedIsRepairedSavedAndSaid) {
+    struct row {
+        const char* name;
+        std::function<void(SaveData&)> damage;
+        std::function<void(const SaveData&)> check;
+        const char* said;
+    };
+    const row rows[] = {
+        {"levels past the list",
+         [](SaveData& d) { d.totalLvl = 200, d.currentlvl = 999, d.totalUnlockLevel = 300; },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.gameLvl_Data.size(), 200u);
+             EXPECT_EQ(d.currentlvl, 200);
+             EXPECT_EQ(d.totalUnlockLevel, 200);
+             EXPECT_EQ(d.gameLvl_Data[2].lvlStars, 1);  // what was earned stays
+         },
+         "level list of 5 filled to 200"},
+        {"empty level list", [](SaveData& d) { d.gameLvl_Data.clear(); },
+         [](const SaveData& d) {
+             ASSERT_EQ(d.gameLvl_Data.size(), 200u);
+             EXPECT_TRUE(d.gameLvl_Data[0].isUnlocked);
+         },
+         "level list of 0 filled to 200"},
+        {"negative coins", [](SaveData& d) { d.totalCoins = -50; },
+         [](const SaveData& d) { EXPECT_EQ(d.totalCoins, 0); }, "totalCoins -50 -> 0"},
+        {"negative unlock level", [](SaveData& d) { d.totalUnlockLevel = -3; },
+         [](const SaveData& d) { EXPECT_EQ(d.totalUnlockLevel, 1); }, "totalUnlockLevel -3 -> 1"},
+        {"stars outside 0..3",
+         [](SaveData& d) { d.gameLvl_Data[1].lvlStars = 7, d.gameLvl_Data[3].lvlStars = -1; },
+         [](const SaveData& d) {
+             EXPECT_EQ(d.gameLvl_Data[1].lvlStars, 3);
+             EXPECT_EQ(d.gameLvl_Data[3].lvlStars, 0);
+         },
+         "stars of 2 level(s) kept to 0..3"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SaveData odd = old_player();
+        odd.totalLvl = 200;
+        r.damage(odd);
+        write_progress(odd);
+        log.clear();
+        General_Manager& gm = launch(3, new_player(200), /*marker=*/4);
+        r.check(gm.SaveData);
+        EXPECT_EQ(on_disk(), gm.SaveData);  // written back repaired
+        bool said = false;
+        for (const std::string& line : log)
+            said |=
+                line.find("progress repaired") != std::string::npos && line.find(r.said) != std::string::npos;
+        EXPECT_TRUE(said) << ::testing::PrintToString(log);
+        stop_runtime();
+    }
+    // A sound file is not rewritten or reported.
+    write_progress(old_player());
+    log.clear();
+    launch(3, new_player(5), /*marker=*/4);
+    for (const std::string& line : log) EXPECT_EQ(line.find("progress repaired"), std::string::npos) << line;
+}
+
+TEST_F(GeneralManagerTest, ProgressThatCannotBeWrittenIsSaidOnceInTheGameAndInTheLog) {
+    // A folder where the temporary file of every save goes: each save fails, as on a full or read-only disk.
+    fs::create_directories(data.path() / "SaveData.json.tmp");
+    write_scene(3, new_player(5));
+    start_runtime({"Scenes/Start"});
+    rt().add_system(std::make_unique<engine::platform>(rt(), engine::platform_options{.headless = true}));
+    std::string error;
+    ASSERT_TRUE(rt().load_scene_now(0, &error)) << error;
+    step();
+    const engine::toast_message* shown = engine::platform::of(rt())->current_toast();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, General_Manager::save_failed_toast);
+    EXPECT_TRUE(logged("progress not saved"));
+    step(50);  // the toast is gone; a later failed save logs again but does not toast again
+    log.clear();
+    General_Manager::Instance->SaveDataToJson();
+    step();
+    EXPECT_TRUE(logged("progress not saved"));
+    EXPECT_EQ(engine::platform::of(rt())->current_toast(), nullptr);
 }
 
 TEST_F(GeneralManagerTest, LosingFocusSavesAndTheBackupHoldsThePreviousSave) {

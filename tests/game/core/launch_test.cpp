@@ -59,11 +59,17 @@ TEST(Launch, LevelFlagStartsTheLevelAfterStartUp) {
     temp_folder data;
     auto remote = data.path() / "remote.json";
     mindbend::testing::write_text(remote, R"({"base_value": 30})");
-    ASSERT_EQ(launch(data, {"--level", "1", "--remote-config", remote.string()}), 0);
+    // The wait for start-up (the remote fetch takes 0.4 s) counts against --frames.
+    ASSERT_EQ(launch(data, {"--level", "1", "--remote-config", remote.string(), "--frames", "60"}), 0);
     auto events = event_names(data.path());
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "Session1");
     EXPECT_NE(std::find(events.begin(), events.end(), "LevelStart_1"), events.end());
+
+    temp_folder short_run;
+    ASSERT_EQ(launch(short_run, {"--level", "1", "--remote-config", remote.string(), "--frames", "3"}), 0);
+    events = event_names(short_run.path());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "LevelStart_1"), events.end());
 }
 
 TEST(Launch, LevelFlagOutsideTheGameIsRefusedAndNeverStored) {
@@ -79,6 +85,34 @@ TEST(Launch, LevelFlagOutsideTheGameIsRefusedAndNeverStored) {
             EXPECT_EQ(file["currentlvl"], 1) << level;
         }
     }
+}
+
+TEST(Launch, ClockAndScreenshotErrorsEndTheRunWithTheirReason) {
+    temp_folder data;
+    for (const char* now : {"2026-03-10T09:30:00+14:01", "2026-03-10T09:30:00-15:00", "9999-12-31T23:00:00Z",
+                            "2026-03-10T09:30:00+01:60"})
+        EXPECT_NE(launch(data, {"--now", now}), 0) << now;
+    EXPECT_EQ(launch(data, {"--now", "2026-03-10T09:30:00-14:00"}), 0);
+    // A script's screenshot that cannot be written fails the run (a folder where the file should go).
+    std::filesystem::create_directories(data.path() / "shot.png");
+    mindbend::testing::write_text(
+        data.path() / "shot.script",
+        "frames 1\nscreenshot " + (data.path() / "shot.png").string() + "\nframes 1\n");
+    EXPECT_NE(launch(data, {"--script", (data.path() / "shot.script").string()}), 0);
+}
+
+TEST(Launch, ADataFolderThatCannotTakeTheProgressPlaysOnAndLogsWhy) {
+    temp_folder data;
+    // A folder where the temporary file of every save goes: each save fails, as on a full or read-only disk.
+    std::filesystem::create_directories(data.path() / "SaveData.json.tmp");
+    mindbend::options opts;
+    opts.headless = true;
+    opts.fixed_dt = 0.02;
+    opts.frames = 5;
+    opts.data_dir = data.path().string();
+    EXPECT_EQ(mindbend::run_game(opts), 0);  // the game plays on
+    const std::string log = read_text(data.path() / "mindbend.log");
+    EXPECT_NE(log.find("progress not saved"), std::string::npos);
 }
 
 }  // namespace

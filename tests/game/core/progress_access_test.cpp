@@ -56,3 +56,18 @@ TEST(ProgressAccess, PerLevelListFallsBackOutsideItsBounds) {
 }
 
 }  // namespace
+
+TEST(ProgressAccess, CoinsSaturateInsteadOfWrapping) {
+    struct row {
+        int balance;
+        long long amount;
+        int expected;
+    };
+    for (const row& r : {row{2147483647, 45, 2147483647}, row{2147483600, 100, 2147483647}, row{10, -25, 0},
+                         row{100, 15, 115}, row{0, -9223372036854775807LL, 0}}) {
+        SaveData d;
+        d.totalCoins = r.balance;
+        mindbend::add_coins(d, r.amount);
+        EXPECT_EQ(d.totalCoins, r.expected) << r.balance << " + " << r.amount;
+    }
+}

@@ -105,12 +105,21 @@ TEST_F(AnalyticsManagerTest, ValuesOfTheWrongKindFallBackToTheDefaults) {
     EXPECT_FALSE(logged("remote value \"Level_Fail\""));
 }
 
-TEST_F(AnalyticsManagerTest, ValuesAreStoredAs32BitInts) {
-    auto file = remote_file(R"({"base_value": 4294967336, "Levels_Priority": "true"})");
-    Analytics_Manager& am = make_manager(immediate(file));
-    step(2);
-    EXPECT_EQ(am.maineReward_RC_Fetch, 40);
-    EXPECT_TRUE(am.Levels_Priority);
+TEST_F(AnalyticsManagerTest, RemoteNumbersOutsideWhatTheGameCanUseKeepTheirDefaults) {
+    // A negative base would make levels cost coins; one past an int used to wrap (4294967336 -> 40).
+    struct row {
+        const char* base_value;
+        int expected;
+    };
+    for (const row& r : {row{"40", 40}, row{"0", 0}, row{"100000", 100000}, row{"100001", 15}, row{"-5", 15},
+                         row{"4294967336", 15}, row{"\"-2147483649\"", 15}}) {
+        auto file =
+            remote_file(std::string(R"({"base_value": )") + r.base_value + R"(, "Levels_Priority": "true"})");
+        Analytics_Manager& am = make_manager(immediate(file));
+        step(2);
+        EXPECT_EQ(am.maineReward_RC_Fetch, r.expected) << r.base_value;
+        EXPECT_TRUE(am.Levels_Priority) << r.base_value;
+    }
 }
 
 struct failed_fetch {
