@@ -1,6 +1,9 @@
 #include "program/options.h"
 
 #include <charconv>
+#include <type_traits>
+
+#include "engine/core/float_chars.h"
 
 namespace mindbend {
 
@@ -8,7 +11,12 @@ namespace {
 template <class T>
 bool parse_number(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
+    std::from_chars_result r;
+    if constexpr (std::is_floating_point_v<T>)
+        r = engine::float_from_chars(s.data(), end, out);
+    else
+        r = std::from_chars(s.data(), end, out);
+    auto [p, ec] = r;
     return ec == std::errc() && p == end;
 }
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/float_chars.h"
 
 namespace engine {
 
@@ -91,9 +92,9 @@ inline double json_float(float f) {
     if (std::isnan(f)) f = 0;
     if (std::isinf(f)) f = f > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, f);
+    auto res = float_to_chars(buf, buf + sizeof buf, f);
     double d = f;
-    std::from_chars(buf, res.ptr, d);
+    float_from_chars(buf, res.ptr, d);
     // The shortest form of the largest floats (3.4028235e+38) is just above the float range as a double.
     return std::fabs(d) <= std::numeric_limits<float>::max() ? d : static_cast<double>(f);
 }

@@ -1,9 +1,9 @@
 #include "engine/input/script.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/files.h"
+#include "engine/core/float_chars.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ namespace {
 
 std::string format_number(float v) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    auto [end, ec] = engine::float_to_chars(buf, buf + sizeof buf, v);
     return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 
@@ -62,7 +62,7 @@ template <class F>
 bool parse_real(std::string_view s, F& out) {
     if (s.empty()) return false;
     if (s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    auto [end, ec] = engine::float_from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/core/float_chars.h"
 
 namespace engine {
 
@@ -51,7 +52,7 @@ std::optional<float> parse_size(std::string_view v, float current) {
     if (percent) v.remove_suffix(1);
     if (v.empty()) return std::nullopt;
     float n = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    auto [end, ec] = engine::float_from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(n) || n <= 0) return std::nullopt;
     return percent ? current * n / 100.0f : n;
 }

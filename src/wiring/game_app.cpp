@@ -4,21 +4,22 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "engine/window/window.h"
 #include "engine/core/files.h"
 #include "engine/core/json_text.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/render_system.h"
+#include "engine/window/frame_loop.h"
+#include "engine/window/window.h"
+#include "src/core/session/level_launch.h"
+#include "src/services/ads/sim_sdk.h"
+#include "src/services/analytics/analytics_service.h"
 #include "src/wiring/content_folders.h"
 #include "src/wiring/engine_setup.h"
 #include "src/wiring/frame_clock.h"
 #include "src/wiring/game_types.h"
 #include "src/wiring/script_run.h"
-#include "src/core/session/level_launch.h"
-#include "src/services/ads/sim_sdk.h"
-#include "src/services/analytics/analytics_service.h"
 
 namespace mindbend {
 
@@ -145,7 +146,10 @@ int run_game(const options& opts) {
     frame_clock clock(measured && !opts.fixed_dt ? std::optional<double>(0.02) : opts.fixed_dt);
     const auto loop_start = std::chrono::steady_clock::now();
     long frames_run = 0;
-    for (long frame = start_up_frames; !rt.quit_requested(); ++frame) {
+    int status = 0;
+    long frame = start_up_frames;
+    auto step_frame = [&]() -> bool {
+        if (rt.quit_requested()) return false;
         bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
         if (last && !opts.screenshot.empty())
             engine::render_system::of(rt)->request_screenshot(opts.screenshot);
@@ -153,19 +157,29 @@ int run_game(const options& opts) {
         rt.step(clock.next());
         if (win) win->present();
         ++frames_run;
-        if (!rt.scene_error().empty()) return fail(rt.scene_error());
+        if (!rt.scene_error().empty()) {
+            status = fail(rt.scene_error());
+            return false;
+        }
         // A screenshot that could not be written (--screenshot or a script's) fails the run.
-        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty())
-            return fail("screenshot: " + why);
-        if (last) break;
-    }
-    if (measured) {
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - loop_start;
-        std::printf("frames %ld seconds %.4f\n", frames_run, spent.count());
-    }
-    rt.shutdown();
-    if (script.failed()) return fail(script.error());
-    return 0;
+        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty()) {
+            status = fail("screenshot: " + why);
+            return false;
+        }
+        ++frame;
+        return !last;
+    };
+    auto finish = [&]() -> int {
+        if (status != 0) return status;
+        if (measured) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - loop_start;
+            std::printf("frames %ld seconds %.4f\n", frames_run, spent.count());
+        }
+        rt.shutdown();
+        if (script.failed()) return fail(script.error());
+        return 0;
+    };
+    return engine::run_frame_loop(step_frame, finish);
 }
 
 }  // namespace mindbend

@@ -75,7 +75,12 @@ void analytics_service::queue(double latency, std::function<void()> work,
 void analytics_service::start(task& t) {
     t.started = true;
     t.started_frame = rt_.time().frame;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page built without threads does the work here; it still hands over in the next frame.
+    t.work();
+#else
     t.worker = std::thread([&t] { t.work(); });
+#endif
 }
 
 void analytics_service::frame_begin(engine::runtime& rt) {

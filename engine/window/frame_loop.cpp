@@ -1,0 +1,47 @@
+#include "engine/window/frame_loop.h"
+
+#include <memory>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdio>
+#endif
+
+namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+struct page_loop {
+    std::function<bool()> frame;
+    std::function<int()> done;
+};
+
+void page_frame(void* arg) {
+    auto* loop = static_cast<page_loop*>(arg);
+    if (loop->frame()) return;
+    emscripten_cancel_main_loop();
+    std::unique_ptr<page_loop> owned(loop);
+    const int status = owned->done();
+    std::printf("mindbend: run ended with status %d\n", status);
+}
+
+}  // namespace
+
+int run_frame_loop(std::function<bool()> frame, std::function<int()> done) {
+    auto* loop = new page_loop{std::move(frame), std::move(done)};
+    // 0 frames per second: the browser's animation frames. The simulated infinite loop keeps the
+    // caller's stack (and what lives on it) for the frames to come.
+    emscripten_set_main_loop_arg(page_frame, loop, 0, 1);
+    return 0;
+}
+#else
+int run_frame_loop(std::function<bool()> frame, std::function<int()> done) {
+    while (frame()) {
+    }
+    return done();
+}
+#endif
+
+}  // namespace engine
