@@ -9,11 +9,11 @@
 
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
-#include "src/wiring/engine_setup.h"
-#include "src/wiring/game_types.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
+#include "src/wiring/engine_setup.h"
+#include "src/wiring/game_types.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "program/options.h"
+#include "src/services/analytics/report/report_command.h"
 #include "src/wiring/game_app.h"
 #include "src/wiring/notification_listing.h"
-#include "src/services/analytics/report/report_command.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "src/wiring/script_run.h"
 #include "src/core/hud/attempt_expectation.h"
+#include "src/wiring/script_run.h"
 
 namespace mindbend {
 

@@ -2,14 +2,14 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shape_colliders.h"
-#include "src/wiring/engine_setup.h"
-#include "src/wiring/game_types.h"
 #include "src/core/session/GameManager.h"
 #include "src/core/session/level_launch.h"
 #include "src/mechanics/drag/DragInput.h"
 #include "src/mechanics/drag/SmoothDragInput.h"
 #include "src/services/ads/sim_sdk.h"
 #include "src/services/analytics/analytics_service.h"
+#include "src/wiring/engine_setup.h"
+#include "src/wiring/game_types.h"
 #include "tests/support/source_paths.h"
 
 namespace levels_test {

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "program/options.h"
 #include "nlohmann/json.hpp"
+#include "program/options.h"
 #include "src/wiring/game_app.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"

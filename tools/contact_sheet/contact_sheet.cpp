@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "program/options.h"
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/raster_target.h"
 #include "engine/render/render_system.h"
+#include "program/options.h"
 #include "src/wiring/game_app.h"
 
 #ifndef MINDBEND_ASSET_DIR

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/window/window.h"
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
+#include "engine/window/window.h"
 #include "tests/engine/render/fixture.h"
 #include "tests/support/source_paths.h"
 

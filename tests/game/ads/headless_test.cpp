@@ -25,10 +25,10 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_types.h"
-#include "src/wiring/game_types.h"
 #include "src/services/ads/AdNetwork_Controller.h"
 #include "src/services/ads/Ads_Manager.h"
 #include "src/services/ads/sim_sdk.h"
+#include "src/wiring/game_types.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
 

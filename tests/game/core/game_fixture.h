@@ -16,8 +16,8 @@
 
 #include "engine/core/files.h"
 #include "engine/core/runtime.h"
-#include "src/wiring/game_types.h"
 #include "src/services/analytics/analytics_service.h"
+#include "src/wiring/game_types.h"
 
 namespace mindbend::testing {
 

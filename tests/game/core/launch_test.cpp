@@ -1,10 +1,10 @@
 // Whole launches of the game with its real scenes, headless, as a player's first and second start.
 #include <gtest/gtest.h>
 
-#include "program/options.h"
 #include "engine/core/record.h"
-#include "src/wiring/game_app.h"
+#include "program/options.h"
 #include "src/core/save/SaveData.h"
+#include "src/wiring/game_app.h"
 #include "tests/game/core/game_fixture.h"
 
 namespace {

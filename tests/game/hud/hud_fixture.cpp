@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/ui/script_targets.h"
-#include "src/wiring/engine_setup.h"
 #include "src/core/session/level_launch.h"
 #include "src/services/analytics/analytics_service.h"
+#include "src/wiring/engine_setup.h"
 #include "tests/support/source_paths.h"
 
 namespace hud_test {

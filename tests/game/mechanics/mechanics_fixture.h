@@ -15,9 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_event_router.h"
-#include "src/wiring/engine_setup.h"
 #include "src/core/hud/GP_UI_Manager.h"
 #include "src/core/session/GameManager.h"
+#include "src/wiring/engine_setup.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
 

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "program/options.h"
-#include "src/wiring/game_app.h"
-#include "src/wiring/notification_listing.h"
 #include "src/core/save/stored_time.h"
 #include "src/services/notifications/MobileNotification.h"
+#include "src/wiring/game_app.h"
+#include "src/wiring/notification_listing.h"
 #include "tests/game/notifications/reminders_fixture.h"
 
 namespace reminders_test {

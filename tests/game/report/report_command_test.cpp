@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "program/options.h"
 #include "engine/core/files.h"
+#include "program/options.h"
 #include "src/wiring/game_app.h"
 #include "tests/support/source_paths.h"
 #include "tests/support/temp_dir.h"
