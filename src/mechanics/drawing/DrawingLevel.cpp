@@ -51,19 +51,7 @@ void DrawingLevel::start() {
 }
 
 void DrawingLevel::update() {
-    engine::input_system* input = engine::input_system::of(rt());
-    engine::line_renderer* l = drawnLine.get();
-    if (!input || !l) return;
-    if (input->pointer_pressed()) {
-        press_was_on_ui_ = drawing::press_on_ui(rt());
-        drawing_ = !press_was_on_ui_;
-    }
-    if (drawing_ && input->pointer_held())
-        if (auto p = drawing::pointer_world(rt())) l->add_point(*p);
-    if (input->pointer_released() && drawing_) {
-        drawing_ = false;
-        judge();
-    }
+    if (engine::line_renderer* l = drawnLine.get(); l && stroke_.step(rt(), *l)) judge();
 }
 
 void DrawingLevel::judge() {

@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/line_renderer.h"
+#include "src/mechanics/drawing/drawing_support.h"
 
 class BaseStage;
 
@@ -32,6 +33,5 @@ public:
 
 private:
     void judge();
-    bool press_was_on_ui_ = false;
-    bool drawing_ = false;
+    mindbend::drawing::stroke_recorder stroke_;
 };

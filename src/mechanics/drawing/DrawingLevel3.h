@@ -14,6 +14,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/mechanics/drawing/drawing_support.h"
 
 class BaseStage;
 
@@ -41,6 +42,5 @@ public:
 
 private:
     void judge();
-    bool press_was_on_ui_ = false;
-    bool drawing_ = false;
+    mindbend::drawing::stroke_recorder stroke_;
 };

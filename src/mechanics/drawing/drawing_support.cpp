@@ -19,4 +19,15 @@ bool press_on_ui(engine::runtime& rt) {
     return router && router->pressed_on_ui(0);
 }
 
+bool stroke_recorder::step(engine::runtime& rt, engine::line_renderer& line) {
+    engine::input_system* input = engine::input_system::of(rt);
+    if (!input) return false;
+    if (input->pointer_pressed()) drawing = !press_on_ui(rt);
+    if (drawing && input->pointer_held())
+        if (auto p = pointer_world(rt)) line.add_point(*p);
+    if (!input->pointer_released() || !drawing) return false;
+    drawing = false;
+    return true;
+}
+
 }  // namespace mindbend::drawing

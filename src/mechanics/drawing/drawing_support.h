@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/runtime.h"
+#include "engine/render/line_renderer.h"
 
 namespace mindbend::drawing {
 
@@ -13,5 +14,13 @@ namespace mindbend::drawing {
 std::optional<engine::vec3> pointer_world(engine::runtime& rt);
 // The primary pointer's press this frame went to a UI element.
 bool press_on_ui(engine::runtime& rt);
+
+// One stroke of the primary pointer drawn into a line: a press off the UI starts it, every held frame adds
+// the pointer's point, the release ends it. step() is called once a frame and answers true on the frame
+// the stroke ends (time to judge it).
+struct stroke_recorder {
+    bool drawing = false;
+    bool step(engine::runtime& rt, engine::line_renderer& line);
+};
 
 }  // namespace mindbend::drawing
