@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -267,8 +269,9 @@ bool raster_target::save_png(const std::filesystem::path& path, std::string* err
     }
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    // A name of this process's own, so two runs saving the same picture never share a half-written file.
     std::filesystem::path tmp = path;
-    tmp += ".tmp";
+    tmp += ".tmp" + std::to_string(getpid());
     int rc = IMG_SavePNG(out, tmp.c_str());
     SDL_FreeSurface(out);
     if (rc != 0) return fail(std::string("not written: ") + IMG_GetError());
