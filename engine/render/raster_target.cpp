@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -86,7 +87,8 @@ int pick_level(const SDL_Vertex* v, const int* idx, int count, int tex_w, int te
 
 }  // namespace
 
-std::unique_ptr<raster_target> raster_target::offscreen(int width, int height, std::string* error) {
+std::unique_ptr<raster_target> raster_target::offscreen(int width, int height, std::string* error,
+                                                        int atlas_page_size) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why + ": " + SDL_GetError();
         return std::unique_ptr<raster_target>();
@@ -104,17 +106,19 @@ std::unique_ptr<raster_target> raster_target::offscreen(int width, int height, s
         SDL_FreeSurface(s);
         return fail("no software renderer");
     }
-    return std::unique_ptr<raster_target>(new raster_target(r, s));
+    return std::unique_ptr<raster_target>(new raster_target(r, s, atlas_page_size));
 }
 
-raster_target::raster_target(SDL_Renderer* r, SDL_Surface* own_surface)
-    : renderer_(r), surface_(own_surface) {
+raster_target::raster_target(SDL_Renderer* r, SDL_Surface* own_surface, int atlas_page_size)
+    : renderer_(r), surface_(own_surface), atlas_(std::make_unique<texture_atlas>(r, atlas_page_size)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-raster_target::raster_target(SDL_Renderer* borrowed) : raster_target(borrowed, nullptr) {}
+raster_target::raster_target(SDL_Renderer* borrowed, int atlas_page_size)
+    : raster_target(borrowed, nullptr, atlas_page_size) {}
 
 raster_target::~raster_target() {
+    atlas_.reset();
     for (auto& [k, e] : textures_) SDL_DestroyTexture(e.texture);
     if (surface_) {
         SDL_DestroyRenderer(renderer_);
@@ -134,9 +138,13 @@ vec2 raster_target::size() const {
 }
 
 void raster_target::clear(color c) {
-    int lw = 0, lh = 0;
-    if (!surface_) SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-    if (lw > 0 && lh > 0) {
+    flush();
+    int lw = 0, lh = 0, ow = 0, oh = 0;
+    if (!surface_) {
+        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    }
+    if (lw > 0 && lh > 0 && (lw != ow || lh != oh)) {
         // A letterboxing window: the bars beside the logical area stay black, the area gets the colour.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
@@ -204,11 +212,43 @@ int raster_target::draw(const draw_item& item, const view_mapping* view, picture
         picture_image* img = pictures.image(item.source, frame);
         if (!img) return 0;
         int level = pick_level(out_.data(), indices->data(), count, img->width(), img->height());
-        tex = texture_for(item.source, *img, level, frame);
+        if (item.source.type != picture::kind::text) {
+            int actual = img->level_index(level);
+            std::string key = picture_cache::key_of(item.source) + '#' + std::to_string(actual);
+            if (const texture_atlas::cell* cell = atlas_->place(key, img->level(actual))) {
+                tex = cell->page;
+                for (SDL_Vertex& v : out_) {
+                    vec2 uv = cell->to_page({v.tex_coord.x, v.tex_coord.y});
+                    v.tex_coord = {uv.x, uv.y};
+                }
+            }
+        }
+        if (!tex) tex = texture_for(item.source, *img, level, frame);
         if (!tex) return 0;
     }
-    SDL_RenderGeometry(renderer_, tex, out_.data(), static_cast<int>(out_.size()), indices->data(), count);
+    if (tex != run_texture_) flush();
+    run_texture_ = tex;
+    const int base = static_cast<int>(run_vertices_.size());
+    run_vertices_.insert(run_vertices_.end(), out_.begin(), out_.end());
+    for (int k = 0; k < count; ++k) run_indices_.push_back(base + (*indices)[k]);
+    // The software renderer draws two triangles that make an axis-aligned rectangle as one scaled copy;
+    // a run ends after an odd triangle count, so that no pair ever spans two items.
+    if (count / 3 % 2 != 0) flush();
     return count / 3;
+}
+
+void raster_target::flush() {
+    if (run_indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, run_texture_, run_vertices_.data(), static_cast<int>(run_vertices_.size()),
+                       run_indices_.data(), static_cast<int>(run_indices_.size()));
+    ++draw_calls_;
+    run_vertices_.clear();
+    run_indices_.clear();
+    run_texture_ = nullptr;
+}
+
+int raster_target::take_draw_calls() {
+    return std::exchange(draw_calls_, 0);
 }
 
 std::vector<std::uint32_t> raster_target::read_pixels() {
@@ -216,6 +256,7 @@ std::vector<std::uint32_t> raster_target::read_pixels() {
     int w = static_cast<int>(s.x), h = static_cast<int>(s.y);
     std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
     std::vector<std::uint8_t> bytes(out.size() * 4);
+    flush();
     if (surface_) {
         SDL_RenderFlush(renderer_);
         for (int y = 0; y < h; ++y)
@@ -236,6 +277,7 @@ std::uint32_t raster_target::read_pixel(int x, int y) {
     vec2 s = size();
     if (x < 0 || y < 0 || x >= static_cast<int>(s.x) || y >= static_cast<int>(s.y)) return 0;
     std::uint8_t p[4] = {0, 0, 0, 0};
+    flush();
     if (surface_) {
         SDL_RenderFlush(renderer_);
         std::memcpy(p, static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
@@ -281,6 +323,7 @@ bool raster_target::save_png(const std::filesystem::path& path, std::string* err
 }
 
 void raster_target::end_frame(long frame) {
+    flush();
     std::erase_if(textures_, [&](auto& kv) {
         if (!kv.second.transient || frame - kv.second.last_used <= picture_cache::text_keep_frames)
             return false;

@@ -120,6 +120,7 @@ void render_system::collect() {
     stats_.world_items = static_cast<int>(world_.size());
     stats_.screen_items = static_cast<int>(screen_.size());
     stats_.triangles = 0;
+    stats_.draw_calls = 0;
 }
 
 void render_system::draw_world(raster_target& target, const camera& cam) {
@@ -128,11 +129,15 @@ void render_system::draw_world(raster_target& target, const camera& cam) {
     for (std::size_t i : world_order_)
         if (cam.draws_layer(world_[i].layer))
             stats_.triangles += target.draw(world_[i].item, &view, pictures_, frame_);
+    target.flush();
+    stats_.draw_calls += target.take_draw_calls();
 }
 
 void render_system::draw_screen(raster_target& target) {
     for (std::size_t i : screen_order_)
         stats_.triangles += target.draw(screen_[i].item, nullptr, pictures_, frame_);
+    target.flush();
+    stats_.draw_calls += target.take_draw_calls();
 }
 
 void render_system::component_listed(runtime&, component& c) {

@@ -38,7 +38,8 @@ struct render_stats {
     long rasterised_frames = 0;  // frames (and camera renders) that drew pixels
     int world_items = 0;         // collected in the last of them
     int screen_items = 0;
-    int triangles = 0;  // drawn in the last of them
+    int triangles = 0;   // drawn in the last of them
+    int draw_calls = 0;  // made in the last of them: one per run of items sharing a texture
 };
 
 class render_system : public system {
