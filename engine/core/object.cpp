@@ -151,6 +151,7 @@ void object::set_parent(object* new_parent, bool keep_world) {
     const float world_rot = transform_.rotation();
     const vec2 world_scale = transform_.lossy_scale();
     parent_ = new_parent;
+    ++rt_.reparent_count_;
     if (new_parent)
         new_parent->children_.push_back(std::move(self));
     else

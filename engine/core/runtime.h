@@ -99,6 +99,8 @@ public:
     void dont_destroy_on_load(object* o);
 
     const std::vector<std::unique_ptr<object>>& roots() const { return roots_; }
+    // Counts the objects moved to another parent so far: caches of what lies above an object compare it.
+    std::uint64_t reparent_count() const { return reparent_count_; }
     // Object by path from a root: "Canvas/Panel/Close". Inactive objects are found too.
     object* find(std::string_view path) const;
     template <class T>
@@ -194,6 +196,7 @@ private:
     std::unordered_map<std::type_index, system*> system_index_;
 
     std::vector<std::unique_ptr<object>> roots_;
+    std::uint64_t reparent_count_ = 0;
     std::vector<handle<component>> live_;
     // The live components whose type defines fixed_update, update, late_update (unregistered: all).
     std::vector<handle<component>> fixed_updating_, updating_, late_updating_;

@@ -24,12 +24,20 @@ void collider::on_disable() {
 
 rigid_body* collider::attached_rigid_body() const {
     if (!world_) return nullptr;
-    for (object* o = &game_object(); o; o = o->parent())
+    const std::uint64_t bodies = world_->body_changes_, moves = rt().reparent_count();
+    if (body_cache_ && body_cache_->body_changes == bodies && body_cache_->reparent_count == moves &&
+        !(body_cache_->body && object::is_removed(*body_cache_->body)))
+        return body_cache_->body;
+    rigid_body* found = nullptr;
+    for (object* o = &game_object(); o && !found; o = o->parent())
         for (auto& c : o->components())
             if (auto* rb = dynamic_cast<rigid_body*>(c.get());
-                rb && !object::is_removed(*c) && rb->simulated())
-                return rb;
-    return nullptr;
+                rb && !object::is_removed(*c) && rb->simulated()) {
+                found = rb;
+                break;
+            }
+    body_cache_ = body_cache{found, bodies, moves};
+    return found;
 }
 
 namespace {

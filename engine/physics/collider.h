@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,6 +61,14 @@ private:
 
     physics_world* world_ = nullptr;  // set while the collider is in a world
     collider_record* record_ = nullptr;
+    // The last answer of attached_rigid_body, good while no body joined or left the world and no object
+    // changed parent since (a body destroyed alone is marked removed first, so it is checked as well).
+    struct body_cache {
+        rigid_body* body = nullptr;
+        std::uint64_t body_changes = 0;
+        std::uint64_t reparent_count = 0;
+    };
+    mutable std::optional<body_cache> body_cache_;
     std::uint64_t serial_ = 0;  // order of first entry into a world; later colliders rank higher
 };
 

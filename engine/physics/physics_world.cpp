@@ -119,6 +119,7 @@ void physics_world::add(collider& c) {
     r->layer = layer_index(c.game_object().layer);
     c.world_ = this;
     c.record_ = r.get();
+    c.body_cache_.reset();
     colliders_.push_back(std::move(r));
 }
 
@@ -130,6 +131,7 @@ void physics_world::remove(collider& c) {
     contacts_.collider_removed(c);
     c.world_ = nullptr;
     c.record_ = nullptr;
+    c.body_cache_.reset();
     std::erase_if(colliders_, [&](auto& u) { return u.get() == r; });
 }
 
@@ -141,6 +143,7 @@ void physics_world::add(rigid_body& rb) {
     rb.world_ = this;
     rb.record_ = r.get();
     bodies_.push_back(std::move(r));
+    ++body_changes_;
 }
 
 void physics_world::remove(rigid_body& rb) {
@@ -159,6 +162,7 @@ void physics_world::remove(rigid_body& rb) {
     rb.world_ = nullptr;
     rb.record_ = nullptr;
     std::erase_if(bodies_, [&](auto& u) { return u.get() == r; });
+    ++body_changes_;
 }
 
 // ---- stepping ----
@@ -233,12 +237,13 @@ void physics_world::fixed_step(runtime&, double dt) {
 // ---- contacts ----
 
 void physics_world::collect_contacts() {
+    std::vector<vec2> points;
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
         bool trigger = fa->IsSensor() || fb->IsSensor();
-        std::vector<vec2> points;
+        points.clear();
         vec2 normal{};
         if (!trigger) {
             b2WorldManifold wm;

@@ -135,6 +135,7 @@ private:
     std::vector<std::unique_ptr<collider_record>> colliders_;
     std::vector<std::unique_ptr<body_record>> bodies_;
     std::uint64_t next_serial_ = 1;
+    std::uint64_t body_changes_ = 0;  // bodies added or removed so far
     contact_tracker contacts_;
 };
 

@@ -230,3 +230,58 @@ TEST_F(physics_bodies, colliders_on_children_form_one_compound_body) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// The body a collider belongs to is remembered between steps; every change above the collider (a body
+// added, enabled, disabled or destroyed alone, the collider's object or an ancestor moved to another
+// parent) must show at once, in the same frame, and in the next step's physics.
+TEST_F(physics_bodies, a_collider_finds_its_body_again_after_every_change_above_it) {
+    object* outer = make("Outer", {0, 0});
+    engine::rigid_body* outer_body = body(outer, body_kind::kinematic_body);
+    object* mid = make("Mid", {0, 0}, 0, outer);
+    object* inner = make("Inner", {0, 0}, 0, mid);
+    collider* c = box(inner);
+    object* other = make("Other", {20, 0});
+    engine::rigid_body* other_body = body(other, body_kind::kinematic_body);
+    engine::rigid_body* mid_body = nullptr;
+    struct step {
+        const char* what;
+        std::function<void()> act;
+        std::function<engine::rigid_body*()> expect;
+    } steps[] = {
+        {"at first", [] {}, [&] { return outer_body; }},
+        {"a nearer body added", [&] { mid_body = body(mid, body_kind::kinematic_body); },
+         [&] { return mid_body; }},
+        {"the nearer body disabled", [&] { mid_body->set_enabled(false); }, [&] { return outer_body; }},
+        {"and enabled again", [&] { mid_body->set_enabled(true); }, [&] { return mid_body; }},
+        {"the nearer body destroyed alone", [&] { rt().destroy(mid_body); }, [&] { return outer_body; }},
+        {"the collider's object moved to the root", [&] { inner->set_parent(nullptr); },
+         [] { return static_cast<engine::rigid_body*>(nullptr); }},
+        {"and under the other body", [&] { inner->set_parent(other); }, [&] { return other_body; }},
+        {"and back under Mid", [&] { inner->set_parent(mid); }, [&] { return outer_body; }},
+        {"an ancestor moved under the other body", [&] { mid->set_parent(other); },
+         [&] { return other_body; }},
+        {"the body it belongs to destroyed alone", [&] { rt().destroy(other_body); },
+         [] { return static_cast<engine::rigid_body*>(nullptr); }},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(c->attached_rigid_body(), s.expect()) << "in the same frame";
+        frames(1);
+        EXPECT_EQ(c->attached_rigid_body(), s.expect()) << "after the step";
+        // The shape moves with the body it belongs to.
+        engine::rigid_body* host = s.expect();
+        if (!host) continue;
+        vec2 from = position(inner);
+        host->game_object().transform().set_position(host->game_object().transform().position() +
+                                                     engine::vec3{0, 3, 0});
+        frames(1);
+        EXPECT_EQ(world().overlap_point(from + vec2{0, 3}), c);
+    }
+}
+
+}  // namespace
+}  // namespace physics_test
