@@ -1,5 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
 #include "engine/physics/collider.h"
@@ -19,15 +21,14 @@ void contact_tracker::touching(collider& a, collider& b, bool trigger, const std
         std::swap(lo, hi);
         normal = -normal;
     }
-    auto [it, made] = snapshot_.try_emplace(key_of(a, b));
-    touch& t = it->second;
-    if (made) {
-        t.a = lo;
-        t.b = hi;
-        t.normal = normal;
-    }
-    t.trigger = t.trigger || trigger;
-    t.points.insert(t.points.end(), points.begin(), points.end());
+    touch& t = snapshot_.emplace_back();
+    t.k = key_of(a, b);
+    t.arrival = snapshot_.size() - 1;
+    t.a = lo;
+    t.b = hi;
+    t.trigger = trigger;
+    t.points.assign(points.begin(), points.end());
+    t.normal = normal;
 }
 
 std::shared_ptr<contact_tracker::pair> contact_tracker::make_pair_of(collider& a, collider& b,
@@ -54,16 +55,38 @@ void contact_tracker::end(const std::shared_ptr<pair>& p) {
 }
 
 void contact_tracker::end_snapshot() {
+    // One entry per pair in key order: the first arrival keeps its sides and normal, the trigger flag
+    // and the points of all its fixture pairs join it in arrival order.
+    std::sort(snapshot_.begin(), snapshot_.end(),
+              [](const touch& x, const touch& y) { return x.k != y.k ? x.k < y.k : x.arrival < y.arrival; });
+    std::size_t merged = 0;
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        if (merged > 0 && snapshot_[merged - 1].k == snapshot_[i].k) {
+            touch& into = snapshot_[merged - 1];
+            into.trigger = into.trigger || snapshot_[i].trigger;
+            into.points.insert(into.points.end(), snapshot_[i].points.begin(), snapshot_[i].points.end());
+        } else {
+            if (merged != i) std::swap(snapshot_[merged], snapshot_[i]);
+            ++merged;
+        }
+    }
+    snapshot_.resize(merged);
+    auto find_now = [&](const key& k) {
+        auto it = std::lower_bound(snapshot_.begin(), snapshot_.end(), k,
+                                   [](const touch& t, const key& want) { return t.k < want; });
+        return it != snapshot_.end() && it->k == k ? &*it : nullptr;
+    };
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        auto now = snapshot_.find(it->first);
-        if (now == snapshot_.end() || now->second.trigger != it->second->trigger) {
+        const touch* now = find_now(it->first);
+        if (!now || now->trigger != it->second->trigger) {
             end(it->second);
             it = pairs_.erase(it);
         } else {
             ++it;
         }
     }
-    for (auto& [k, t] : snapshot_) {
+    for (touch& t : snapshot_) {
+        const key& k = t.k;
         auto it = pairs_.find(k);
         if (it == pairs_.end()) {
             auto p = make_pair_of(*t.a, *t.b, t.trigger);
@@ -86,7 +109,7 @@ void contact_tracker::collider_removed(const collider& c) {
         }
     }
     std::erase_if(snapshot_,
-                  [&](auto& e) { return e.first.first == c.serial_ || e.first.second == c.serial_; });
+                  [&](const touch& t) { return t.k.first == c.serial_ || t.k.second == c.serial_; });
 }
 
 bool contact_tracker::is_touching(const collider& a, const collider& b) const {

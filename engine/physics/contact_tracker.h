@@ -64,6 +64,8 @@ private:
         side sides[2];
     };
     struct touch {
+        key k;
+        std::size_t arrival = 0;  // its place in the step's order
         collider* a = nullptr;
         collider* b = nullptr;
         bool trigger = false;
@@ -83,7 +85,9 @@ private:
     void deliver(const report& r, int own_side, std::vector<handle<component>>& hearers);
 
     std::map<key, std::shared_ptr<pair>> pairs_;
-    std::map<key, touch> snapshot_;
+    // This step's touching pairs as they arrive (a compound pair once per fixture pair); end_snapshot
+    // sorts and merges them. Kept between steps so that its storage is reused.
+    std::vector<touch> snapshot_;
     std::vector<report> queue_;
 };
 
