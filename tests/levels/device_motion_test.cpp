@@ -155,7 +155,7 @@ protected:
     }
     // The phone rolled clockwise by `degrees` (the right arrow key rolls it by 30), held upright.
     void roll(float degrees) {
-        const float r = degrees * 3.14159265f / 180.0f;
+        const float r = degrees * engine::deg_to_rad;
         input(*this).feed_accelerometer({std::sin(r), -std::cos(r), 0});
     }
     float bubble_x() { return at("Frame/Tube/Bubble").transform().local_position.x; }
@@ -168,9 +168,9 @@ TEST_F(level_151, the_frame_is_judged_by_its_angle_in_the_room_held_for_a_second
         double seconds;
         outcome expected;
     };
-    const float d = 3.14159265f / 180.0f;
-    auto rolled = [d](float degrees) {
-        return engine::vec3{std::sin(degrees * d), -std::cos(degrees * d), 0};
+    auto rolled = [](float degrees) {
+        const float r = degrees * engine::deg_to_rad;
+        return engine::vec3{std::sin(r), -std::cos(r), 0};
     };
     const row rows[] = {
         {"rolled right 30: level", rolled(30), 1.2, outcome::right},

@@ -8,12 +8,6 @@
 #include "src/levels/common/level_support.h"
 #include "src/levels/drop_counter/drop_support.h"
 
-namespace {
-
-constexpr float degrees_per_radian = 57.29578f;
-
-}  // namespace
-
 std::optional<float> SpiritLevel::roomAngle() const {
     const engine::object* f = frame.get();
     const engine::input_system* input = engine::input_system::of(rt());
@@ -21,10 +15,8 @@ std::optional<float> SpiritLevel::roomAngle() const {
     const engine::vec3 g = input->acceleration();
     if (std::hypot(g.x, g.y) < flat_pull) return std::nullopt;
     // Rolled clockwise by r, the phone feels gravity at (sin r, -cos r) along its own axes.
-    const float roll = std::atan2(g.x, -g.y) * degrees_per_radian;
-    float angle = f->transform().rotation() - roll;
-    angle = std::remainder(angle, 360.0f);
-    return angle;
+    const float roll = std::atan2(g.x, -g.y) * engine::rad_to_deg;
+    return std::remainder(f->transform().rotation() - roll, 360.0f);
 }
 
 void SpiritLevel::update() {
