@@ -4,6 +4,7 @@
 #include "src/levels/device_motion/Level_108.h"
 #include "src/levels/device_motion/Level_84.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltMover.h"
 
 namespace mindbend {
 
@@ -32,6 +33,11 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToDisable", &Level_84::objsToDisable)
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
+
+    types.add<TiltMover>("TiltMover")
+        .field("speed", &TiltMover::speed)
+        .field("response", &TiltMover::response)
+        .field("floatsUp", &TiltMover::floatsUp);
 }
 
 }  // namespace mindbend
