@@ -5,6 +5,7 @@
 #include "src/levels/device_motion/Level_84.h"
 #include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltMover.h"
 
 namespace mindbend {
 
@@ -44,6 +45,11 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToEnable", &SpiritLevel::objsToEnable)
         .field("objsToDisable", &SpiritLevel::objsToDisable)
         .field("objsOnFall", &SpiritLevel::objsOnFall);
+
+    types.add<TiltMover>("TiltMover")
+        .field("speed", &TiltMover::speed)
+        .field("response", &TiltMover::response)
+        .field("floatsUp", &TiltMover::floatsUp);
 }
 
 }  // namespace mindbend
