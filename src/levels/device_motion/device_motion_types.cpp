@@ -4,6 +4,7 @@
 #include "src/levels/device_motion/Level_108.h"
 #include "src/levels/device_motion/Level_84.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltRoll.h"
 
 namespace mindbend {
 
@@ -32,6 +33,8 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToDisable", &Level_84::objsToDisable)
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
+
+    types.add<TiltRoll>("TiltRoll").field("rollForce", &TiltRoll::rollForce);
 }
 
 }  // namespace mindbend
