@@ -34,7 +34,10 @@ void register_device_motion_types(engine::registry& types) {
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
 
-    types.add<TiltRoll>("TiltRoll").field("rollForce", &TiltRoll::rollForce);
+    types.add<TiltRoll>("TiltRoll")
+        .field("rollForce", &TiltRoll::rollForce)
+        .field("deadZone", &TiltRoll::deadZone)
+        .field("maxSpeed", &TiltRoll::maxSpeed);
 }
 
 }  // namespace mindbend
