@@ -3,6 +3,7 @@
 #include "src/levels/common/TouchEvents.h"
 #include "src/levels/lategame/HoldTogether.h"
 #include "src/levels/lategame/PhaseStage.h"
+#include "src/levels/lategame/ShownLevelAnswer.h"
 #include "src/levels/lategame/TurnStage.h"
 
 namespace mindbend {
@@ -22,6 +23,8 @@ void register_lategame_types(engine::registry& types) {
         .field("nextQuestion", &PhaseStage::nextQuestion);
 
     types.add<HoldTogether, BaseStage>("HoldTogether").field("spots", &HoldTogether::spots);
+
+    types.add<ShownLevelAnswer>("ShownLevelAnswer").field("offset", &ShownLevelAnswer::offset);
 }
 
 }  // namespace mindbend
