@@ -45,7 +45,7 @@ private:
     void move_pinch(float spread);
     void end_pinch();
     bool* tilt_key(int keycode);  // the held flag of an arrow key, null for other keys
-    void update_tilt();  // from portrait, or from upside down after key 2
+    void update_tilt();           // from portrait, or from upside down after key 2
     void cancel_all();
 
     input_system& input_;
