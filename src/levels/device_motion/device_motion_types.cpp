@@ -3,6 +3,7 @@
 #include "src/levels/device_motion/Accelerometer.h"
 #include "src/levels/device_motion/Level_108.h"
 #include "src/levels/device_motion/Level_84.h"
+#include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
 #include "src/levels/device_motion/TiltRoll.h"
 
@@ -38,6 +39,17 @@ void register_device_motion_types(engine::registry& types) {
         .field("rollForce", &TiltRoll::rollForce)
         .field("deadZone", &TiltRoll::deadZone)
         .field("maxSpeed", &TiltRoll::maxSpeed);
+
+    types.add<SpiritLevel, BaseStage>("SpiritLevel")
+        .field("frame", &SpiritLevel::frame)
+        .field("bubble", &SpiritLevel::bubble)
+        .field("travel", &SpiritLevel::travel)
+        .field("tolerance", &SpiritLevel::tolerance)
+        .field("fallAngle", &SpiritLevel::fallAngle)
+        .field("holdTime", &SpiritLevel::holdTime)
+        .field("objsToEnable", &SpiritLevel::objsToEnable)
+        .field("objsToDisable", &SpiritLevel::objsToDisable)
+        .field("objsOnFall", &SpiritLevel::objsOnFall);
 }
 
 }  // namespace mindbend
