@@ -1,7 +1,7 @@
 // The device-motion scripts on their real templates, driven the way the desktop keys drive the phone's
 // sensors (accelerometer readings, the shake burst, orientations): the 2 g shake threshold, the late
-// report of level 20, the orientation watched by levels 84 and 108, reached and then left, and the roll
-// that levels the crooked picture of level 151.
+// report of level 20, the orientation watched by levels 84 and 108, reached and then left, the roll
+// that levels the crooked picture of level 151 and the tilt that steers level 181's balloon.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "src/levels/device_motion/Level_84.h"
 #include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltMover.h"
 #include "src/mechanics/gestures/CheckMobileRotation.h"
 #include "tests/levels/level_fixture.h"
 
@@ -28,6 +29,12 @@ void turn(level_fixture& f, engine::device_orientation o) {
     input(f).feed_orientation(o);
     input(f).feed_accelerometer(engine::gravity_of(o));
     f.run(0.6);  // the watcher looks every half second
+}
+
+// Runs until the attempt is decided, at most `seconds`; the verdict then, before its panel follows.
+outcome decided_within(level_fixture& f, double seconds) {
+    for (double t = 0; t < seconds && f.verdict() == outcome::playing; t += level_fixture::dt) f.frames(1);
+    return f.verdict();
 }
 
 TEST_F(level_fixture, a_reading_counts_as_a_shake_only_when_it_stands_2_g_from_the_filtered_one) {
@@ -221,6 +228,52 @@ TEST_F(level_151, the_bubble_shows_the_room_angle_and_the_fall_shows_the_frame_o
     roll(30);
     run(1.2);
     EXPECT_FALSE(shown("StraightFrame")) << "a fallen frame is not put straight";
+}
+
+// Level 181: the balloon drifts against the pull of the tilt, so the side tipped down decides where it goes.
+TEST_F(level_fixture, level_181_the_balloon_floats_away_from_the_side_tipped_down) {
+    struct row {
+        const char* what;
+        engine::vec3 reading;
+        outcome expected;
+    };
+    const row rows[] = {
+        {"held upright: it stays under the branch", {0, -1, 0}, outcome::playing},
+        {"right side down: up to the girl", {0.5f, -0.87f, 0}, outcome::right},
+        {"left side down, toward the girl: into the cactus", {-0.5f, -0.87f, 0}, outcome::wrong},
+        {"upside down: it sinks to the ground", {0, 1, 0}, outcome::playing},
+        {"flat on the table: no pull in the screen's plane", {0, 0, -1}, outcome::playing}};
+    for (const row& r : rows) {
+        open(181);
+        frames(2);
+        input(*this).feed_accelerometer(r.reading);
+        EXPECT_EQ(decided_within(*this, 6), r.expected) << r.what;
+    }
+}
+
+TEST_F(level_fixture, level_181_lying_on_its_side_the_balloon_waits_by_the_wall_and_rises_when_turned_back) {
+    open(181);
+    frames(2);
+    input(*this).feed_accelerometer(engine::gravity_of(engine::device_orientation::landscape_right));
+    run(4);
+    EXPECT_EQ(verdict(), outcome::playing) << "sideways it drifts level, under the window";
+    EXPECT_LT(at("Balloon").transform().position().x, -2.0f);
+    input(*this).feed_accelerometer(engine::gravity_of(engine::device_orientation::portrait));
+    EXPECT_EQ(decided_within(*this, 4), outcome::right);
+}
+
+TEST_F(level_fixture, level_181_once_decided_the_balloon_no_longer_follows_the_tilt) {
+    open(181);
+    frames(2);
+    input(*this).feed_accelerometer({-0.5f, -0.87f, 0});
+    ASSERT_EQ(decided_within(*this, 6), outcome::wrong);
+    engine::object& balloon = at("Balloon");
+    balloon.set_active(true);  // even shown again, it stays where it is
+    const engine::vec3 before = balloon.transform().position();
+    input(*this).feed_accelerometer({0.5f, -0.87f, 0});
+    run(1);
+    EXPECT_NEAR(balloon.transform().position().x, before.x, 1e-3f);
+    EXPECT_NEAR(balloon.transform().position().y, before.y, 1e-3f);
 }
 
 }  // namespace

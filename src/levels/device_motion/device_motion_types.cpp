@@ -5,6 +5,8 @@
 #include "src/levels/device_motion/Level_84.h"
 #include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltMover.h"
+#include "src/levels/device_motion/TiltRoll.h"
 
 namespace mindbend {
 
@@ -34,6 +36,11 @@ void register_device_motion_types(engine::registry& types) {
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
 
+    types.add<TiltRoll>("TiltRoll")
+        .field("rollForce", &TiltRoll::rollForce)
+        .field("deadZone", &TiltRoll::deadZone)
+        .field("maxSpeed", &TiltRoll::maxSpeed);
+
     types.add<SpiritLevel, BaseStage>("SpiritLevel")
         .field("frame", &SpiritLevel::frame)
         .field("bubble", &SpiritLevel::bubble)
@@ -44,6 +51,11 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToEnable", &SpiritLevel::objsToEnable)
         .field("objsToDisable", &SpiritLevel::objsToDisable)
         .field("objsOnFall", &SpiritLevel::objsOnFall);
+
+    types.add<TiltMover>("TiltMover")
+        .field("speed", &TiltMover::speed)
+        .field("response", &TiltMover::response)
+        .field("floatsUp", &TiltMover::floatsUp);
 }
 
 }  // namespace mindbend
