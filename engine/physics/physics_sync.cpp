@@ -25,7 +25,8 @@ b2BodyType b2_type(body_kind k) {
 }
 
 // The collider's shape in the space of the body on `body_object`: the collider's object or an ancestor.
-body_geometry geometry_of(const collider& c, const object& body_object) {
+// Written into `g`, whose storage is reused.
+void geometry_of(const collider& c, const object& body_object, body_geometry& g) {
     local_shape s = c.shape();
     const transform* body_t = &body_object.transform();
     vec2 body_scale = body_t->lossy_scale();
@@ -35,15 +36,15 @@ body_geometry geometry_of(const collider& c, const object& body_object) {
                 t->local_position.xy();
         return vec2{v.x * body_scale.x, v.y * body_scale.y};
     };
-    body_geometry g;
     g.type = s.type;
     g.trigger = c.is_trigger;
+    g.radius = 0;
+    g.points.clear();
     for (vec2 p : s.points) g.points.push_back(to_body(p));
     if (s.type == local_shape::kind::circle) {
         vec2 ls = c.transform().lossy_scale();
         g.radius = s.radius * std::max(std::abs(ls.x), std::abs(ls.y));
     }
-    return g;
 }
 
 }  // namespace
@@ -145,10 +146,12 @@ void physics_world::sync_collider(collider_record& r) {
     int layer = layer_index(obj.layer);
     bool layer_changed = layer != r.layer;
     r.layer = layer;
-    body_geometry g = geometry_of(c, attached ? attached->owner->game_object() : obj);
+    if (!scratch_geometry_) scratch_geometry_ = std::make_unique<body_geometry>();
+    body_geometry& g = *scratch_geometry_;
+    geometry_of(c, attached ? attached->owner->game_object() : obj, g);
     if (!r.has_built || host != r.host || !(g == r.built)) {
         clear_fixtures(r);
-        r.built = std::move(g);
+        r.built = g;
         r.has_built = true;
         build_fixtures(r, host);
     } else if (layer_changed) {

@@ -44,6 +44,7 @@ namespace engine {
 class runtime;
 struct collider_record;
 struct body_record;
+struct body_geometry;
 class layer_filter;
 
 struct raycast_hit {
@@ -135,7 +136,8 @@ private:
     std::vector<std::unique_ptr<collider_record>> colliders_;
     std::vector<std::unique_ptr<body_record>> bodies_;
     std::uint64_t next_serial_ = 1;
-    std::uint64_t body_changes_ = 0;  // bodies added or removed so far
+    std::uint64_t body_changes_ = 0;                   // bodies added or removed so far
+    std::unique_ptr<body_geometry> scratch_geometry_;  // sync_collider's, reused between colliders
     contact_tracker contacts_;
 };
 
