@@ -1,11 +1,14 @@
-// Headless Chromium over the DevTools protocol (Node's own WebSocket): one page at a phone's size, its
+// Headless Chromium over the DevTools protocol: one page at a phone's size, its
 // console lines, its network transfers, and waits on expressions evaluated in it.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Node's own WebSocket where it has one, else Debian's ws module (found through NODE_PATH).
+const Socket = globalThis.WebSocket ?? createRequire(import.meta.url)('ws');
 
 export async function openBrowser({ width = 405, height = 720 } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'mindbend-chromium-'));
@@ -26,7 +29,7 @@ export async function openBrowser({ width = 405, height = 720 } = {}) {
   });
   const base = wsUrl.replace('ws://', 'http://').replace(/\/devtools.*/, '');
   const targets = await (await fetch(base + '/json/list')).json();
-  const ws = new WebSocket(targets.find((t) => t.type === 'page').webSocketDebuggerUrl);
+  const ws = new Socket(targets.find((t) => t.type === 'page').webSocketDebuggerUrl);
   await new Promise((resolve, reject) => {
     ws.addEventListener('open', resolve);
     ws.addEventListener('error', reject);
