@@ -47,9 +47,9 @@ void page_frame(void* arg) {
 
 int run_frame_loop(std::function<bool()> frame, std::function<int()> done) {
     auto* loop = new page_loop{std::move(frame), std::move(done)};
-    // 0 frames per second: the browser's animation frames. No simulated infinite loop: the page's
-    // C++ exception support restores the stack pointer when that unwinds, so the caller's locals would
-    // be overwritten by the frames to come. The callbacks own what they use, and this returns.
+    // 0 frames per second: the browser's animation frames. No simulated infinite loop: that would keep
+    // the caller's frame alive only as long as no exception handler on the way resets the stack pointer;
+    // the callbacks own what they use instead, and this returns.
     emscripten_set_main_loop_arg(page_frame, loop, 0, 0);
     return 0;
 }
