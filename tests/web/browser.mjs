@@ -100,7 +100,12 @@ export async function openBrowser({ width = 405, height = 720 } = {}) {
       proc.kill();
       return new Promise((resolve) => {
         const done = () => {
-          rmSync(profile, { recursive: true, force: true });
+          // Chromium's helpers may still be writing into the profile for a moment.
+          try {
+            rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+          } catch (e) {
+            console.warn(`browser profile ${profile} left behind: ${e.message}`);
+          }
           resolve();
         };
         if (proc.exitCode !== null) done();
