@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iomanip>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,17 +46,24 @@ std::string slot_of(int level) {
     return s.str();
 }
 
+// Levels whose pause button is hidden at the start (157 shows it only once its film plays): the level
+// before them goes on by Next instead of back through the selection.
+const std::set<int> reached_by_next = {157};
+
 // Menu, selection, then every level from `first` to `last` chosen in the selection and solved.
 std::string run_in_a_row(int first, int last) {
     std::string s = "wait 8\ntap Menu_Canvas/Safe/Play\nwait 1.5\n";
     for (int n = first; n <= last; ++n) {
         // The loading panel takes about 3.5 s; after it the solution's timing is that of a --level run,
         // which timed levels (a walk light's green moments) depend on.
-        s += "tap " + slot_of(n) + "\nwait 3.55\n";
+        if (n == first || !reached_by_next.contains(n)) s += "tap " + slot_of(n) + "\nwait 3.55\n";
         s += solution_of(n);
         if (n == last) break;
-        s += "wait 3\ntap LevelComplete_Canvas/Panel/Buttons/Next\nwait 2\n";
-        s += "tap Top_Canvas/Safe/Bar/Pause\nwait 1\ntap Paused_Canvas/Panel/Home\nwait 5\n";
+        s += "wait 3\ntap LevelComplete_Canvas/Panel/Buttons/Next\n";
+        if (reached_by_next.contains(n + 1))
+            s += "wait 3.55\n";
+        else
+            s += "wait 2\ntap Top_Canvas/Safe/Bar/Pause\nwait 1\ntap Paused_Canvas/Panel/Home\nwait 5\n";
     }
     return s + "wait 3\n";
 }
