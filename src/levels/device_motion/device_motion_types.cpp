@@ -6,6 +6,7 @@
 #include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
 #include "src/levels/device_motion/TiltMover.h"
+#include "src/levels/device_motion/TiltRoll.h"
 
 namespace mindbend {
 
@@ -34,6 +35,11 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToDisable", &Level_84::objsToDisable)
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
+
+    types.add<TiltRoll>("TiltRoll")
+        .field("rollForce", &TiltRoll::rollForce)
+        .field("deadZone", &TiltRoll::deadZone)
+        .field("maxSpeed", &TiltRoll::maxSpeed);
 
     types.add<SpiritLevel, BaseStage>("SpiritLevel")
         .field("frame", &SpiritLevel::frame)
