@@ -47,9 +47,10 @@ void page_frame(void* arg) {
 
 int run_frame_loop(std::function<bool()> frame, std::function<int()> done) {
     auto* loop = new page_loop{std::move(frame), std::move(done)};
-    // 0 frames per second: the browser's animation frames. No simulated infinite loop: that would keep
-    // the caller's frame alive only as long as no exception handler on the way resets the stack pointer;
-    // the callbacks own what they use instead, and this returns.
+    // 0 frames per second: the browser's animation frames. No simulated infinite loop: it unwinds
+    // through the callers, and the exception handlers on the way (C++ exceptions are on) reset the
+    // stack pointer, so their locals would be overwritten by the frames to come. The callbacks own what
+    // they use instead, and this returns.
     emscripten_set_main_loop_arg(page_frame, loop, 0, 0);
     return 0;
 }
