@@ -1,13 +1,15 @@
 // The judges of the last levels on their real templates: a level played in phases (191, 192) moves on
 // only on its phase's right answer and still fails on a wrong one; a high five (195) needs all five
-// fingertips held at once; the ball of 196 rolls the way the phone leans; the answer of 197 follows the
-// level number the screen shows.
+// fingertips held at once, which a mouse and keyboard can give too; the ball of 196 rolls the way the phone
+// leans; the answer of 197 follows the level number the screen shows.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "src/core/hud/GP_UI_Manager.h"
@@ -135,6 +137,40 @@ TEST_F(high_five, fingertips_touched_in_turn_never_win) {
     down(5, tips[4]);
     frames(3);
     EXPECT_EQ(verdict(), outcome::playing);
+}
+
+TEST_F(high_five, with_mouse_and_keyboard_shift_over_one_fingertip_and_a_click_on_each_other) {
+    engine::desktop_input desk(input(*this));
+    auto send = [&](Uint32 type, const std::string& spot) {
+        const engine::vec2 p = screen_of(spot);
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = e.button.x;
+            e.motion.y = e.button.y;
+        }
+        desk.handle(e, rt().screen());
+        frames(2);
+    };
+    SDL_Event shift{};
+    shift.type = SDL_KEYDOWN;
+    shift.key.keysym.sym = SDLK_LSHIFT;
+    send(SDL_MOUSEMOTION, "Little");
+    desk.handle(shift, rt().screen());
+    frames(2);
+    for (const char* tip : {"Ring", "Middle", "Index"}) {
+        send(SDL_MOUSEMOTION, tip);
+        send(SDL_MOUSEBUTTONDOWN, tip);
+        send(SDL_MOUSEBUTTONUP, tip);
+    }
+    EXPECT_EQ(verdict(), outcome::playing) << "four fingers are not a high five";
+    send(SDL_MOUSEMOTION, "Thumb");
+    send(SDL_MOUSEBUTTONDOWN, "Thumb");
+    send(SDL_MOUSEBUTTONUP, "Thumb");
+    EXPECT_EQ(verdict(), outcome::right);
 }
 
 TEST_F(high_five, a_tap_on_the_palm_is_a_high_one) {
