@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "src/core/hud/GP_UI_Manager.h"
-#include "src/levels/device_motion/TiltRoll.h"
+#include "src/levels/device_motion/TiltMover.h"
 #include "src/levels/lategame/HoldTogether.h"
 #include "src/mechanics/pads/NumPad.h"
 #include "tests/levels/level_fixture.h"
@@ -180,7 +180,10 @@ TEST_F(high_five, a_tap_on_the_palm_is_a_high_one) {
     EXPECT_EQ(verdict(), outcome::wrong);
 }
 
-TEST(tilt_roll, a_reading_pulls_the_ball_along_the_screen_beyond_the_dead_zone) {
+TEST(tilt_mover, a_reading_pulls_along_the_screen_beyond_the_dead_zone_and_never_past_the_cap) {
+    TiltMover ball;
+    ball.speed = 10;
+    ball.deadZone = 0.2f;
     struct row {
         const char* what;
         engine::vec3 reading;
@@ -194,12 +197,21 @@ TEST(tilt_roll, a_reading_pulls_the_ball_along_the_screen_beyond_the_dead_zone) 
         {"lying flat: nowhere", {0.1f, 0.1f, -1}, {0, 0}},
     };
     for (const row& r : rows) {
-        const engine::vec2 p = TiltRoll::push(r.reading, 10, 0.2f);
+        const engine::vec2 p = ball.drift(r.reading);
         EXPECT_FLOAT_EQ(p.x, r.pull.x) << r.what;
         EXPECT_FLOAT_EQ(p.y, r.pull.y) << r.what;
     }
-    const engine::vec2 capped = TiltRoll::step({0, 5.9f}, {0, 100}, 0.02f, 6);
-    EXPECT_FLOAT_EQ(capped.y, 6) << "never faster than the cap";
+    ball.response = 50;  // follows the pull within one step
+    ball.maxSpeed = 6;
+    const engine::vec2 capped = ball.next_velocity({0, 5.9f}, {0, 3, 0}, 0.02f);
+    EXPECT_FLOAT_EQ(capped.y, 6) << "a hard jolt is never faster than the cap";
+    ball.maxSpeed = 0;
+    EXPECT_FLOAT_EQ(ball.next_velocity({0, 5.9f}, {0, 3, 0}, 0.02f).y, 30) << "no cap";
+
+    TiltMover balloon;
+    balloon.floatsUp = true;
+    balloon.speed = 5;
+    EXPECT_FLOAT_EQ(balloon.drift({0.5f, -0.87f, 0}).x, -2.5f) << "it drifts against the pull";
 }
 
 TEST_F(level_fixture, the_ball_reaches_the_upside_down_cup_only_with_the_phone_upside_down) {
