@@ -1,6 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
@@ -165,13 +166,20 @@ void contact_tracker::deliver(const report& r, int own_side, std::vector<handle<
                 if (component* c = s->own.get(); !c || !c->is_active_and_enabled()) return;
         if (!can_hear(other.owner.get())) return;
     }
-    contact info;
-    info.other = other.owner;
-    info.other_collider = other.own;
-    info.own_collider = own.own;
-    info.other_tag = other.tag;
-    info.points = r.points;
-    info.normal = own_side == 0 ? r.normal : -r.normal;
+    // Made for the first component that hears it: on most objects none defines the callback.
+    std::optional<contact> info;
+    auto made = [&]() -> const contact& {
+        if (!info) {
+            info.emplace();
+            info->other = other.owner;
+            info->other_collider = other.own;
+            info->own_collider = own.own;
+            info->other_tag = other.tag;
+            info->points = r.points;
+            info->normal = own_side == 0 ? r.normal : -r.normal;
+        }
+        return *info;
+    };
     callback fn = callback_for(p.trigger, static_cast<int>(r.what));
     const unsigned bit = callback_bit(p.trigger, static_cast<int>(r.what));
 
@@ -192,7 +200,7 @@ void contact_tracker::deliver(const report& r, int own_side, std::vector<handle<
         for (auto& h : hearers) {
             component* c = h.get();
             if (!can_hear(target) && r.what != phase::exit) break;
-            if (c && c->is_active_and_enabled()) (c->*fn)(info);
+            if (c && c->is_active_and_enabled()) (c->*fn)(made());
         }
     }
 }
