@@ -44,6 +44,10 @@ runtime::~runtime() {
     shutdown();
 }
 
+void runtime::reseed_rng(std::uint64_t salt) {
+    if (config_.seed) rng_.seed(config_.seed ^ (salt * 0x9E3779B97F4A7C15ull));
+}
+
 void runtime::shutdown() {
     if (shut_down_) return;
     if (busy_ > 0) {

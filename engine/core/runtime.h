@@ -62,6 +62,10 @@ public:
     frame_time& time_mut() { return time_; }
     wall_clock& clock() { return clock_; }
     random& rng() { return rng_; }
+    // A seeded run (--seed) restarts its random numbers from the seed and `salt`, so that a part of the
+    // game (a level, by its number) draws the same numbers however the player got there. Unseeded runs
+    // keep drawing from the one sequence.
+    void reseed_rng(std::uint64_t salt);
     logger& log() { return log_; }
     preferences& prefs() { return *prefs_; }
     const std::filesystem::path& data_folder() const { return config_.data_folder; }

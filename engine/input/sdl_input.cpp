@@ -62,8 +62,9 @@ bool* desktop_input::tilt_key(int keycode) {
 void desktop_input::update_tilt() {
     float roll = static_cast<float>((tilt_right_ ? 1 : 0) - (tilt_left_ ? 1 : 0)) * tilt_degrees * deg_to_rad;
     float pitch = static_cast<float>((tilt_up_ ? 1 : 0) - (tilt_down_ ? 1 : 0)) * tilt_degrees * deg_to_rad;
+    const float down = upside_down_ ? 1.0f : -1.0f;  // gravity's pull along the screen's y
     input_.feed_accelerometer(
-        {std::sin(roll), -std::cos(roll) * std::cos(pitch), -std::cos(roll) * std::sin(pitch)});
+        {std::sin(roll), down * std::cos(roll) * std::cos(pitch), -std::cos(roll) * std::sin(pitch)});
 }
 
 void desktop_input::cancel_all() {
@@ -207,6 +208,7 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
                 auto o = static_cast<device_orientation>(static_cast<int>(device_orientation::portrait) +
                                                          (k - SDLK_1));
                 tilt_left_ = tilt_right_ = tilt_up_ = tilt_down_ = false;
+                upside_down_ = o == device_orientation::portrait_upside_down;
                 input_.feed_orientation(o);
                 input_.feed_accelerometer(gravity_of(o));
             } else if ((k == SDLK_LSHIFT || k == SDLK_RSHIFT) && second_free) {

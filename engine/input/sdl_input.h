@@ -45,7 +45,7 @@ private:
     void move_pinch(float spread);
     void end_pinch();
     bool* tilt_key(int keycode);  // the held flag of an arrow key, null for other keys
-    void update_tilt();
+    void update_tilt();           // from portrait, or from upside down after key 2
     void cancel_all();
 
     input_system& input_;
@@ -65,6 +65,7 @@ private:
     int pinch_idle_ = 0;
 
     bool tilt_left_ = false, tilt_right_ = false, tilt_up_ = false, tilt_down_ = false;
+    bool upside_down_ = false;  // the last turn key held the phone upside down: tilts lean from there
 
     std::map<long long, int> touch_fingers_;  // SDL finger id -> our finger id
 };

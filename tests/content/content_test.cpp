@@ -228,4 +228,26 @@ TEST(content_live, every_level_starts_cleanly_in_the_gameplay_scene) {
     }
 }
 
+// The alternative order (`ChangedLevels`, used when the remote switch asks for it) must name every level
+// template once: a missing or repeated number leaves a level out of the game or opens nothing.
+TEST(content_order, the_alternative_order_names_every_level_once_and_starts_with_the_tutorial) {
+    const auto splash = nlohmann::json::parse(engine::read_file(assets / "Scenes/Splash.json").value_or(""),
+                                              nullptr, false, true);
+    ASSERT_TRUE(splash.is_object());
+    nlohmann::json manager;
+    for (const auto& object : splash.at("objects"))
+        if (object.value("name", "") == "General_Manager") manager = object.at("components").at(0);
+    ASSERT_TRUE(manager.is_object()) << "no General_Manager in the splash scene";
+    const int total = manager.at("SaveData").at("totalLvl");
+    std::vector<int> order = manager.at("ChangedLevels");
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), 1) << "the tutorial level comes first in either order";
+    std::sort(order.begin(), order.end());
+    std::vector<int> every(static_cast<std::size_t>(total));
+    for (int n = 1; n <= total; ++n) every[static_cast<std::size_t>(n - 1)] = n;
+    EXPECT_EQ(order, every);
+    for (int n : every)
+        EXPECT_TRUE(fs::exists(assets / "Level" / (std::to_string(n) + ".json"))) << "level " << n;
+}
+
 }  // namespace

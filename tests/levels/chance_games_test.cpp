@@ -128,7 +128,10 @@ TEST_F(level_49, the_level_never_starts_at_the_target) {
 
 TEST_F(level_49, a_target_the_dice_cannot_miss_still_starts) {
     // Both dice can only show 1, so the start check can never roll away from 2.
-    for (const char* name : {"DieA", "DieB"}) die(name).minRandomNumber = die(name).maxRandomNumber = 1;
+    for (const char* name : {"DieA", "DieB"}) {
+        die(name).minRandomNumber = die(name).maxRandomNumber = 1;
+        die(name).currentDiceValue = 1;
+    }
     level().CorrectAnswer = 2;
     level().start();
     EXPECT_EQ(level().sumAllDices, 2);

@@ -4,11 +4,15 @@
 // open: a level that fails to unlock its successor leaves that slot locked and the run stops there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "nlohmann/json.hpp"
 #include "program/options.h"
@@ -42,15 +46,24 @@ std::string slot_of(int level) {
     return s.str();
 }
 
+// Levels whose pause button is hidden at the start (157 shows it only once its film plays): the level
+// before them goes on by Next instead of back through the selection.
+const std::set<int> reached_by_next = {157};
+
 // Menu, selection, then every level from `first` to `last` chosen in the selection and solved.
 std::string run_in_a_row(int first, int last) {
     std::string s = "wait 8\ntap Menu_Canvas/Safe/Play\nwait 1.5\n";
     for (int n = first; n <= last; ++n) {
-        s += "tap " + slot_of(n) + "\nwait 4\n";
+        // The loading panel takes about 3.5 s; after it the solution's timing is that of a --level run,
+        // which timed levels (a walk light's green moments) depend on.
+        if (n == first || !reached_by_next.contains(n)) s += "tap " + slot_of(n) + "\nwait 3.55\n";
         s += solution_of(n);
         if (n == last) break;
-        s += "wait 3\ntap LevelComplete_Canvas/Panel/Buttons/Next\nwait 4\n";
-        s += "tap Top_Canvas/Safe/Bar/Pause\nwait 1\ntap Paused_Canvas/Panel/Home\nwait 5\n";
+        s += "wait 3\ntap LevelComplete_Canvas/Panel/Buttons/Next\n";
+        if (reached_by_next.contains(n + 1))
+            s += "wait 3.55\n";
+        else
+            s += "wait 2\ntap Top_Canvas/Safe/Bar/Pause\nwait 1\ntap Paused_Canvas/Panel/Home\nwait 5\n";
     }
     return s + "wait 3\n";
 }
@@ -61,11 +74,50 @@ int unlocked_after(const fs::path& data) {
     return record.is_object() ? record.value("totalUnlockLevel", 0) : 0;
 }
 
-// Needs every level from 1 to 20 in the catalogue.
-TEST(level_progression, levels_1_to_20_play_in_a_row_from_the_level_selection) {
+// A new player's record (the splash scene's initial one) in which every level before `first` is solved.
+void write_progress_up_to(const fs::path& data, int first) {
+    std::ifstream in(test_support::asset_dir() / "Scenes" / "Splash.json");
+    const nlohmann::json splash = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
+    nlohmann::json record;
+    for (const auto& object : splash.at("objects"))
+        if (object.value("name", "") == "General_Manager")
+            record = object.at("components").at(0).at("SaveData");
+    ASSERT_TRUE(record.is_object()) << "no initial record in the splash scene";
+    for (auto& level : record.at("gameLvl_Data")) {
+        const int n = level.at("lvlNo");
+        level["isUnlocked"] = n <= first;
+        level["lvlStars"] = n < first ? 3 : 0;
+    }
+    record["totalUnlockLevel"] = first;
+    record["currentlvl"] = first;
+    fs::create_directories(data);
+    std::ofstream(data / "SaveData.json") << record.dump(4);
+}
+
+struct block {
+    int first = 0, last = 0;
+};
+
+void PrintTo(const block& b, std::ostream* out) {
+    *out << b.first << "-" << b.last;
+}
+
+// Every level in blocks of twenty; each block starts from a record that has solved the levels before it, so
+// the blocks together walk from level 1 to level 200 and each completion must open the next level.
+std::vector<block> blocks_of_twenty() {
+    std::vector<block> out;
+    for (int first = 1; first <= 200; first += 20) out.push_back({first, first + 19});
+    return out;
+}
+
+class level_progression : public ::testing::TestWithParam<block> {};
+
+TEST_P(level_progression, levels_play_in_a_row_from_the_level_selection) {
+    const block b = GetParam();
     mindbend::testing::temp_folder data;
+    if (b.first > 1) write_progress_up_to(data.path(), b.first);
     const fs::path script = data.path() / "in_a_row.script";
-    std::ofstream(script) << run_in_a_row(1, 20);
+    std::ofstream(script) << run_in_a_row(b.first, b.last);
     mindbend::options opts;
     opts.headless = true;
     opts.fixed_dt = 0.02;
@@ -75,7 +127,14 @@ TEST(level_progression, levels_1_to_20_play_in_a_row_from_the_level_selection) {
     opts.asset_dir = test_support::asset_dir().string();
     opts.seed = 1;
     ASSERT_EQ(mindbend::run_game(opts), 0) << "the run stopped (its reason is printed above)";
-    EXPECT_EQ(unlocked_after(data.path()), 21) << "the twentieth level did not open the next one";
+    EXPECT_EQ(unlocked_after(data.path()), std::min(b.last + 1, 200))
+        << "level " << b.last << " did not open the next one";
 }
+
+INSTANTIATE_TEST_SUITE_P(levels, level_progression, ::testing::ValuesIn(blocks_of_twenty()),
+                         [](const ::testing::TestParamInfo<block>& info) {
+                             return "levels_" + std::to_string(info.param.first) + "_to_" +
+                                    std::to_string(info.param.last);
+                         });
 
 }  // namespace

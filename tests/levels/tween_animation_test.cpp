@@ -53,6 +53,24 @@ TEST_F(tween_animation, play_runs_once_to_the_end_and_reports_it) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(tween_animation, pause_holds_it_and_play_goes_on_with_the_time_left) {
+    anim->Play();
+    step(4);
+    anim->Pause();
+    step(10);
+    EXPECT_NEAR(x(), 0.8f, 1e-3) << "held while paused";
+    EXPECT_FALSE(anim->is_playing());
+    EXPECT_EQ(completed, 0);
+    anim->Play();
+    step(6);
+    EXPECT_FLOAT_EQ(x(), 2) << "the six tenths it had left, at the same pace";
+    EXPECT_EQ(completed, 1);
+    anim->Pause();  // after the end: nothing to hold
+    anim->Play();
+    step(11);
+    EXPECT_EQ(completed, 2) << "played again from where it stands";
+}
+
 TEST_F(tween_animation, restart_goes_back_to_where_it_first_started_and_plays_again) {
     anim->Play();
     step(11);

@@ -67,6 +67,7 @@ bool GameManager::build_level() {
                                    ? mindbend::level_list_value(gm->ChangedLevels, level, level)
                                    : level;
         }
+        rt().reseed_rng(static_cast<std::uint64_t>(current_Level_NO));
         made = rt().instantiate("Level/" + std::to_string(current_Level_NO), nullptr, &error);
     }
     LvlInfo* info = made ? made->get_component<LvlInfo>() : nullptr;

@@ -25,6 +25,10 @@ void TweenAnimation::Restart() {
     tween_ = make();
 }
 
+void TweenAnimation::Pause() {
+    if (engine::tween* t = tween_.get(); t && t->is_active()) t->pause();
+}
+
 void TweenAnimation::Kill() {
     if (engine::tween* t = tween_.get()) t->kill();
     tween_.reset();

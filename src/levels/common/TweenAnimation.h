@@ -1,6 +1,7 @@
 // TweenAnimation: one tween set up in a level template on its own object: what it animates (`kind`), the
 // end value, how long, the ease, a delay and loops. `Play` starts it from where the object is then;
-// `Restart` rewinds it to where it first started and plays it again. When it ends, the template's
+// `Restart` rewinds it to where it first started and plays it again; `Pause` holds it where it is, and a
+// later `Play` goes on from there with the time it had left. When it ends, the template's
 // `onComplete` bindings run (a level may end itself there). With `playOnStart` it plays on its first frame.
 #pragma once
 
@@ -38,6 +39,7 @@ public:
 
     void Play();
     void Restart();
+    void Pause();
     void Kill();
     // Playing now (started, not finished or killed).
     bool is_playing() const;

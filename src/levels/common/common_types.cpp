@@ -24,6 +24,7 @@ void register_level_common_types(engine::registry& types) {
         .field("onComplete", &TweenAnimation::onComplete)
         .op("Play", &TweenAnimation::Play)
         .op("Restart", &TweenAnimation::Restart)
+        .op("Pause", &TweenAnimation::Pause)
         .op("Kill", &TweenAnimation::Kill);
     types.add<WorldTap>("WorldTap").field("onTap", &WorldTap::onTap).field("once", &WorldTap::once);
     types.add<TouchEvents>("TouchEvents")

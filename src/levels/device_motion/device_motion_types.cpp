@@ -3,7 +3,10 @@
 #include "src/levels/device_motion/Accelerometer.h"
 #include "src/levels/device_motion/Level_108.h"
 #include "src/levels/device_motion/Level_84.h"
+#include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
+#include "src/levels/device_motion/TiltMover.h"
+#include "src/levels/device_motion/TiltRoll.h"
 
 namespace mindbend {
 
@@ -32,6 +35,27 @@ void register_device_motion_types(engine::registry& types) {
         .field("objsToDisable", &Level_84::objsToDisable)
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
+
+    types.add<TiltRoll>("TiltRoll")
+        .field("rollForce", &TiltRoll::rollForce)
+        .field("deadZone", &TiltRoll::deadZone)
+        .field("maxSpeed", &TiltRoll::maxSpeed);
+
+    types.add<SpiritLevel, BaseStage>("SpiritLevel")
+        .field("frame", &SpiritLevel::frame)
+        .field("bubble", &SpiritLevel::bubble)
+        .field("travel", &SpiritLevel::travel)
+        .field("tolerance", &SpiritLevel::tolerance)
+        .field("fallAngle", &SpiritLevel::fallAngle)
+        .field("holdTime", &SpiritLevel::holdTime)
+        .field("objsToEnable", &SpiritLevel::objsToEnable)
+        .field("objsToDisable", &SpiritLevel::objsToDisable)
+        .field("objsOnFall", &SpiritLevel::objsOnFall);
+
+    types.add<TiltMover>("TiltMover")
+        .field("speed", &TiltMover::speed)
+        .field("response", &TiltMover::response)
+        .field("floatsUp", &TiltMover::floatsUp);
 }
 
 }  // namespace mindbend

@@ -1,4 +1,5 @@
-// Registers the device-motion scripts (the shake detector, levels 20, 84, 108) for templates.
+// Registers the device-motion scripts (the shake detector, levels 20, 84, 108, the spirit level) for
+// templates.
 #pragma once
 
 #include "engine/core/registry.h"

@@ -204,6 +204,24 @@ TEST_F(InputDesktop, KeysForTiltShakeOrientationBackAndHelp) {
     EXPECT_FALSE(in.back_pressed());
 }
 
+TEST_F(InputDesktop, ArrowKeysTiltTheUpsideDownPhoneAfterKeyTwo) {
+    send(key(SDL_KEYDOWN, SDLK_2));
+    frame();
+    send(key(SDL_KEYDOWN, SDLK_LEFT));
+    frame();
+    EXPECT_LT(in.acceleration().x, 0.0f) << "leans to the screen's left";
+    EXPECT_GT(in.acceleration().y, 0.5f) << "still pulled up the screen";
+    send(key(SDL_KEYUP, SDLK_LEFT));
+    frame();
+    EXPECT_EQ(in.acceleration(), engine::gravity_of(device_orientation::portrait_upside_down));
+
+    send(key(SDL_KEYDOWN, SDLK_1));
+    frame();
+    send(key(SDL_KEYDOWN, SDLK_LEFT));
+    frame();
+    EXPECT_LT(in.acceleration().y, -0.5f) << "upright again after key 1";
+}
+
 TEST_F(InputDesktop, WhileEditingKeysTypeInstead) {
     in.begin_text_editing();
     SDL_Event text{};
