@@ -5,11 +5,12 @@
 namespace engine {
 
 std::span<const control_line> desktop_controls() {
-    static constexpr std::array<control_line, 12> lines{{
+    static constexpr std::array<control_line, 13> lines{{
         {"Left mouse", "touch with the first finger (tap, hold, drag)"},
         {"Right mouse", "second finger at the cursor; drag it while the left button is up"},
         {"Left, then right + move", "two-finger rotation: both fingers move with the mouse"},
         {"Shift (hold)", "pin a second finger where the cursor is"},
+        {"Shift + click", "pin one more finger where you click, up to five; releasing Shift lifts them all"},
         {"Mouse wheel", "pinch out / in around the screen centre"},
         {"Ctrl + drag", "pinch around the screen centre (up: out, down: in)"},
         {"Arrow keys", "tilt the phone"},

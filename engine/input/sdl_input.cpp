@@ -67,11 +67,33 @@ void desktop_input::update_tilt() {
         {std::sin(roll), down * std::cos(roll) * std::cos(pitch), -std::cos(roll) * std::sin(pitch)});
 }
 
+int desktop_input::free_click_finger() const {
+    for (int id = 0; id < max_fingers; ++id) {
+        if (id == 1) continue;
+        const bool held = pinned_[static_cast<std::size_t>(id)].down || (left_down_ && left_finger_ == id);
+        if (!held) return id;
+    }
+    return -1;
+}
+
+void desktop_input::lift_pinned() {
+    for (int id = 0; id < max_fingers; ++id) {
+        pinned_finger& f = pinned_[static_cast<std::size_t>(id)];
+        if (f.down) input_.feed_touch_up(id, f.at);
+        f.down = false;
+    }
+}
+
 void desktop_input::cancel_all() {
     end_pinch();
-    if (left_down_) input_.feed_touch_cancel(0);
+    if (left_down_) input_.feed_touch_cancel(left_finger_);
     if (right_finger_ || shift_finger_) input_.feed_touch_cancel(1);
-    left_down_ = right_finger_ = shift_finger_ = twin_finger_ = false;
+    for (int id = 0; id < max_fingers; ++id) {
+        pinned_finger& f = pinned_[static_cast<std::size_t>(id)];
+        if (f.down) input_.feed_touch_cancel(id);
+        f.down = false;
+    }
+    left_down_ = left_pins_ = right_finger_ = shift_finger_ = twin_finger_ = false;
     for (auto& [sdl_id, finger] : touch_fingers_) input_.feed_touch_cancel(finger);
     touch_fingers_.clear();
 }
@@ -92,8 +114,12 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
                     start_pinch(pinch_kind::drag, screen);
                     pinch_anchor_y_ = cursor_.y;
                 } else if (pinch_ == pinch_kind::none && !left_down_) {
+                    const int id = shift_finger_ ? free_click_finger() : 0;
+                    if (id < 0) break;  // five fingers are down already
                     left_down_ = true;
-                    input_.feed_touch_down(0, cursor_);
+                    left_finger_ = id;
+                    left_pins_ = shift_finger_;
+                    input_.feed_touch_down(id, cursor_);
                 }
             } else if (e.button.button == SDL_BUTTON_RIGHT && second_free) {
                 right_finger_ = true;
@@ -110,7 +136,7 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
             if (pinch_ == pinch_kind::drag) {
                 move_pinch(pinch_start_spread + (pinch_anchor_y_ - cursor_.y));
             } else if (left_down_) {
-                input_.feed_touch_move(0, cursor_);
+                input_.feed_touch_move(left_finger_, cursor_);
                 if (twin_finger_) {
                     second_finger_at_ += cursor_ - was;
                     input_.feed_touch_move(1, second_finger_at_);
@@ -129,9 +155,12 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
             if (e.button.button == SDL_BUTTON_LEFT) {
                 if (pinch_ == pinch_kind::drag)
                     end_pinch();
+                else if (left_down_ && left_pins_)
+                    pinned_[static_cast<std::size_t>(left_finger_)] = {true, cursor_};
                 else if (left_down_)
-                    input_.feed_touch_up(0, cursor_);
+                    input_.feed_touch_up(left_finger_, cursor_);
                 left_down_ = false;
+                left_pins_ = false;
                 twin_finger_ = false;
             } else if (e.button.button == SDL_BUTTON_RIGHT && right_finger_) {
                 right_finger_ = false;
@@ -229,6 +258,8 @@ void desktop_input::handle(const SDL_Event& e, const screen_info& screen) {
             } else if ((k == SDLK_LSHIFT || k == SDLK_RSHIFT) && shift_finger_) {
                 shift_finger_ = false;
                 input_.feed_touch_up(1, second_finger_at_);
+                lift_pinned();
+                left_pins_ = false;  // a finger still under the button lifts with the button
             }
             break;
         }

@@ -3,11 +3,14 @@
 // SDL touch events map to fingers (lowest free id first). On a desktop without a touch screen the mouse
 // and keyboard stand in for the phone (desktop_controls() lists the mapping): left mouse is finger 0;
 // right mouse or a held Shift puts finger 1 at the cursor (right mouse pressed while the left is held:
-// finger 1 then moves along with finger 0, the two-finger rotation); the mouse wheel or Ctrl + drag pinch
+// finger 1 then moves along with finger 0, the two-finger rotation); while Shift holds finger 1, each
+// left click puts one more finger down (0, then 2, 3, 4) that stays where it was let go until Shift is
+// released, so five fingers can be held at once; the mouse wheel or Ctrl + drag pinch
 // with two synthetic fingers around the screen centre; arrow keys tilt; S shakes; 1..6 turn the device; Esc
 // is back; F1 toggles the help overlay. While a text field is being edited, keys type instead.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/core/math.h"
@@ -36,6 +39,7 @@ public:
     static constexpr float pinch_start_spread = 200;  // pixels between the two synthetic fingers
     static constexpr float pinch_wheel_step = 12;     // pixels each finger moves per wheel notch
     static constexpr int pinch_idle_frames = 30;      // a wheel pinch lifts after this many quiet frames
+    static constexpr int max_fingers = 5;             // Shift's finger and the clicks pinned beside it
 
 private:
     enum class pinch_kind { none, wheel, drag };
@@ -47,11 +51,21 @@ private:
     bool* tilt_key(int keycode);  // the held flag of an arrow key, null for other keys
     void update_tilt();           // from portrait, or from upside down after key 2
     void cancel_all();
+    int free_click_finger() const;  // the finger a Shift + click puts down, -1 when all are down
+    void lift_pinned();             // Shift released: every finger a Shift + click left behind lifts
+
+    struct pinned_finger {
+        bool down = false;
+        vec2 at;
+    };
 
     input_system& input_;
     vec2 window_scale_{1, 1};
     vec2 cursor_;
     bool left_down_ = false;
+    int left_finger_ = 0;     // the finger under the left button
+    bool left_pins_ = false;  // pressed with Shift held: it stays down when the button is let go
+    std::array<pinned_finger, max_fingers> pinned_{};  // by finger id; 1 is never used (Shift's own)
     bool right_finger_ = false;
     bool twin_finger_ = false;  // the right button went down while the left was held: finger 1 follows
     bool shift_finger_ = false;

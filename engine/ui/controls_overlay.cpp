@@ -57,8 +57,8 @@ object* controls_overlay::build(runtime& rt) {
         if (!lines.empty()) lines += "\n";
         lines += "<color=#FFD54A><b>" + std::string(c.keys) + "</b></color>   " + std::string(c.action);
     }
-    auto* list = label(rt, *panel, "List", lines, 40, text_anchor::upper_left);
-    list->line_spacing = 1.35f;
+    auto* list = label(rt, *panel, "List", lines, 38, text_anchor::upper_left);
+    list->line_spacing = 1.3f;
     place(list->game_object(), {0, 0}, {1, 1}, {0.5f, 0}, {0, 200}, {-120, -320});
 
     auto* footer = label(rt, *panel, "Footer", "F1 closes this help", 36, text_anchor::lower_center);

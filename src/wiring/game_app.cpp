@@ -54,6 +54,57 @@ int fail(const std::string& why) {
     return 1;
 }
 
+// Everything the frames use, from start-up to the last frame. It lives on the heap and is owned by the
+// frame loop: in the browser the frames run after run_game has returned.
+struct game_run {
+    game_run(const options& o, engine::runtime_config cfg) : opts(o), rt(std::move(cfg)) {}
+
+    const options opts;
+    engine::runtime rt;
+    std::unique_ptr<engine::window> win;
+    std::unique_ptr<engine::desktop_input> desktop;
+    script_run script;
+    frame_clock clock{std::nullopt};
+    bool measured = false;
+    std::chrono::steady_clock::time_point loop_start{};
+    long frames_run = 0;
+    int status = 0;
+    long frame = 0;
+
+    bool step_frame() {
+        if (rt.quit_requested()) return false;
+        bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
+        if (last && !opts.screenshot.empty())
+            engine::render_system::of(rt)->request_screenshot(opts.screenshot);
+        if (win) win->pump_events();
+        rt.step(clock.next());
+        if (win) win->present();
+        ++frames_run;
+        if (!rt.scene_error().empty()) {
+            status = fail(rt.scene_error());
+            return false;
+        }
+        // A screenshot that could not be written (--screenshot or a script's) fails the run.
+        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty()) {
+            status = fail("screenshot: " + why);
+            return false;
+        }
+        ++frame;
+        return !last;
+    }
+
+    int finish() {
+        if (status != 0) return status;
+        if (measured) {
+            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - loop_start;
+            std::printf("frames %ld seconds %.4f\n", frames_run, spent.count());
+        }
+        rt.shutdown();
+        if (script.failed()) return fail(script.error());
+        return 0;
+    }
+};
+
 }  // namespace
 
 int run_game(const options& opts) {
@@ -82,7 +133,8 @@ int run_game(const options& opts) {
         first_scene = static_cast<int>(cfg.scenes.size()) - 1;
     }
 
-    engine::runtime rt(cfg);
+    auto run = std::make_shared<game_run>(opts, cfg);
+    engine::runtime& rt = run->rt;
     // Developer lines go to the data folder's log; to the console as well only with --verbose.
     if (!rt.log().set_file(cfg.data_folder / "mindbend.log", &error)) {
         std::fprintf(stderr, "mindbend: %s; log lines go to the console\n", error.c_str());
@@ -98,17 +150,18 @@ int run_game(const options& opts) {
             rt, {.headless = opts.headless, .offline = opts.offline, .sounds = content.sounds}, &error))
         return fail(error);
 
-    std::unique_ptr<engine::window> win;
-    std::unique_ptr<engine::desktop_input> desktop;
     if (!opts.headless) {
-        win = engine::window::open(
+        run->win = engine::window::open(
             rt, {.vsync = !opts.no_vsync, .icon = (cfg.asset_root / "Icons" / "mindbend.svg").string()},
             &error);
-        if (!win) return fail("cannot open the window: " + error + " (use --headless without a display)");
-        desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
-        desktop->set_window_scale(win->pixel_scale());
-        win->set_event_handler([&](const SDL_Event& e) { desktop->handle(e, rt.screen()); });
-        engine::render_system::of(rt)->attach_window(win->renderer());
+        if (!run->win)
+            return fail("cannot open the window: " + error + " (use --headless without a display)");
+        run->desktop = std::make_unique<engine::desktop_input>(*engine::input_system::of(rt));
+        run->desktop->set_window_scale(run->win->pixel_scale());
+        // The handler lives in the window, which the run owns.
+        run->win->set_event_handler(
+            [r = run.get()](const SDL_Event& e) { r->desktop->handle(e, r->rt.screen()); });
+        engine::render_system::of(rt)->attach_window(run->win->renderer());
     }
 
     analytics_settings analytics;
@@ -125,11 +178,10 @@ int run_game(const options& opts) {
 
     if (!rt.load_scene_now(first_scene, &error)) return fail(error);
     const double fixed_dt = opts.fixed_dt.value_or(1.0 / 60.0);
-    long start_up_frames = 0;
     if (opts.level) {
         if (!level_flag_usable(rt, *opts.level, &error)) return fail("--level: " + error);
         // The wait for start-up counts against --frames; a run that ends there is a normal end.
-        if (!wait_for_start_up(rt, fixed_dt, opts.frames, &start_up_frames, &error)) {
+        if (!wait_for_start_up(rt, fixed_dt, opts.frames, &run->frame, &error)) {
             if (!error.empty()) return fail("--level: " + error);
             rt.shutdown();
             return 0;
@@ -138,48 +190,13 @@ int run_game(const options& opts) {
     }
 
     // The script starts with the scene the player sees first (the level, with --level).
-    script_run script;
-    if (!opts.script.empty() && !script.start(rt, opts.script, &error)) return fail(error);
+    if (!opts.script.empty() && !run->script.start(rt, opts.script, &error)) return fail(error);
 
     // A scene run for a set number of frames is a measurement: fixed 0.02 s steps unless told otherwise.
-    const bool measured = !opts.scene.empty() && opts.frames;
-    frame_clock clock(measured && !opts.fixed_dt ? std::optional<double>(0.02) : opts.fixed_dt);
-    const auto loop_start = std::chrono::steady_clock::now();
-    long frames_run = 0;
-    int status = 0;
-    long frame = start_up_frames;
-    auto step_frame = [&]() -> bool {
-        if (rt.quit_requested()) return false;
-        bool last = (opts.frames && frame + 1 >= *opts.frames) || script.ended();
-        if (last && !opts.screenshot.empty())
-            engine::render_system::of(rt)->request_screenshot(opts.screenshot);
-        if (win) win->pump_events();
-        rt.step(clock.next());
-        if (win) win->present();
-        ++frames_run;
-        if (!rt.scene_error().empty()) {
-            status = fail(rt.scene_error());
-            return false;
-        }
-        // A screenshot that could not be written (--screenshot or a script's) fails the run.
-        if (const std::string& why = engine::render_system::of(rt)->screenshot_error(); !why.empty()) {
-            status = fail("screenshot: " + why);
-            return false;
-        }
-        ++frame;
-        return !last;
-    };
-    auto finish = [&]() -> int {
-        if (status != 0) return status;
-        if (measured) {
-            const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - loop_start;
-            std::printf("frames %ld seconds %.4f\n", frames_run, spent.count());
-        }
-        rt.shutdown();
-        if (script.failed()) return fail(script.error());
-        return 0;
-    };
-    return engine::run_frame_loop(step_frame, finish);
+    run->measured = !opts.scene.empty() && opts.frames;
+    run->clock = frame_clock(run->measured && !opts.fixed_dt ? std::optional<double>(0.02) : opts.fixed_dt);
+    run->loop_start = std::chrono::steady_clock::now();
+    return engine::run_frame_loop([run] { return run->step_frame(); }, [run] { return run->finish(); });
 }
 
 }  // namespace mindbend

@@ -1,17 +1,19 @@
 // The judges of the last levels on their real templates: a level played in phases (191, 192) moves on
 // only on its phase's right answer and still fails on a wrong one; a high five (195) needs all five
-// fingertips held at once; the ball of 196 rolls the way the phone leans; the answer of 197 follows the
-// level number the screen shows.
+// fingertips held at once, which a mouse and keyboard can give too; the ball of 196 rolls the way the phone
+// leans; the answer of 197 follows the level number the screen shows.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/input_system.h"
+#include "engine/input/sdl_input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_text.h"
 #include "src/core/hud/GP_UI_Manager.h"
-#include "src/levels/device_motion/TiltRoll.h"
+#include "src/levels/device_motion/TiltMover.h"
 #include "src/levels/lategame/HoldTogether.h"
 #include "src/mechanics/pads/NumPad.h"
 #include "tests/levels/level_fixture.h"
@@ -137,6 +139,40 @@ TEST_F(high_five, fingertips_touched_in_turn_never_win) {
     EXPECT_EQ(verdict(), outcome::playing);
 }
 
+TEST_F(high_five, with_mouse_and_keyboard_shift_over_one_fingertip_and_a_click_on_each_other) {
+    engine::desktop_input desk(input(*this));
+    auto send = [&](Uint32 type, const std::string& spot) {
+        const engine::vec2 p = screen_of(spot);
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(p.x);
+        e.button.y = static_cast<int>(p.y);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = e.button.x;
+            e.motion.y = e.button.y;
+        }
+        desk.handle(e, rt().screen());
+        frames(2);
+    };
+    SDL_Event shift{};
+    shift.type = SDL_KEYDOWN;
+    shift.key.keysym.sym = SDLK_LSHIFT;
+    send(SDL_MOUSEMOTION, "Little");
+    desk.handle(shift, rt().screen());
+    frames(2);
+    for (const char* tip : {"Ring", "Middle", "Index"}) {
+        send(SDL_MOUSEMOTION, tip);
+        send(SDL_MOUSEBUTTONDOWN, tip);
+        send(SDL_MOUSEBUTTONUP, tip);
+    }
+    EXPECT_EQ(verdict(), outcome::playing) << "four fingers are not a high five";
+    send(SDL_MOUSEMOTION, "Thumb");
+    send(SDL_MOUSEBUTTONDOWN, "Thumb");
+    send(SDL_MOUSEBUTTONUP, "Thumb");
+    EXPECT_EQ(verdict(), outcome::right);
+}
+
 TEST_F(high_five, a_tap_on_the_palm_is_a_high_one) {
     down(0, "Hand");
     up(0, "Hand");
@@ -144,7 +180,10 @@ TEST_F(high_five, a_tap_on_the_palm_is_a_high_one) {
     EXPECT_EQ(verdict(), outcome::wrong);
 }
 
-TEST(tilt_roll, a_reading_pulls_the_ball_along_the_screen_beyond_the_dead_zone) {
+TEST(tilt_mover, a_reading_pulls_along_the_screen_beyond_the_dead_zone_and_never_past_the_cap) {
+    TiltMover ball;
+    ball.speed = 10;
+    ball.deadZone = 0.2f;
     struct row {
         const char* what;
         engine::vec3 reading;
@@ -158,12 +197,21 @@ TEST(tilt_roll, a_reading_pulls_the_ball_along_the_screen_beyond_the_dead_zone) 
         {"lying flat: nowhere", {0.1f, 0.1f, -1}, {0, 0}},
     };
     for (const row& r : rows) {
-        const engine::vec2 p = TiltRoll::push(r.reading, 10, 0.2f);
+        const engine::vec2 p = ball.drift(r.reading);
         EXPECT_FLOAT_EQ(p.x, r.pull.x) << r.what;
         EXPECT_FLOAT_EQ(p.y, r.pull.y) << r.what;
     }
-    const engine::vec2 capped = TiltRoll::step({0, 5.9f}, {0, 100}, 0.02f, 6);
-    EXPECT_FLOAT_EQ(capped.y, 6) << "never faster than the cap";
+    ball.response = 50;  // follows the pull within one step
+    ball.maxSpeed = 6;
+    const engine::vec2 capped = ball.next_velocity({0, 5.9f}, {0, 3, 0}, 0.02f);
+    EXPECT_FLOAT_EQ(capped.y, 6) << "a hard jolt is never faster than the cap";
+    ball.maxSpeed = 0;
+    EXPECT_FLOAT_EQ(ball.next_velocity({0, 5.9f}, {0, 3, 0}, 0.02f).y, 30) << "no cap";
+
+    TiltMover balloon;
+    balloon.floatsUp = true;
+    balloon.speed = 5;
+    EXPECT_FLOAT_EQ(balloon.drift({0.5f, -0.87f, 0}).x, -2.5f) << "it drifts against the pull";
 }
 
 TEST_F(level_fixture, the_ball_reaches_the_upside_down_cup_only_with_the_phone_upside_down) {

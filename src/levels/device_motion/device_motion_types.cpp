@@ -6,7 +6,6 @@
 #include "src/levels/device_motion/SpiritLevel.h"
 #include "src/levels/device_motion/Stage_20.h"
 #include "src/levels/device_motion/TiltMover.h"
-#include "src/levels/device_motion/TiltRoll.h"
 
 namespace mindbend {
 
@@ -36,11 +35,6 @@ void register_device_motion_types(engine::registry& types) {
         .field("clip", &Level_84::clip)
         .field("side", &Level_84::side);
 
-    types.add<TiltRoll>("TiltRoll")
-        .field("rollForce", &TiltRoll::rollForce)
-        .field("deadZone", &TiltRoll::deadZone)
-        .field("maxSpeed", &TiltRoll::maxSpeed);
-
     types.add<SpiritLevel, BaseStage>("SpiritLevel")
         .field("frame", &SpiritLevel::frame)
         .field("bubble", &SpiritLevel::bubble)
@@ -55,7 +49,9 @@ void register_device_motion_types(engine::registry& types) {
     types.add<TiltMover>("TiltMover")
         .field("speed", &TiltMover::speed)
         .field("response", &TiltMover::response)
-        .field("floatsUp", &TiltMover::floatsUp);
+        .field("floatsUp", &TiltMover::floatsUp)
+        .field("deadZone", &TiltMover::deadZone)
+        .field("maxSpeed", &TiltMover::maxSpeed);
 }
 
 }  // namespace mindbend

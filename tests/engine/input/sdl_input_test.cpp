@@ -127,6 +127,60 @@ TEST_F(InputDesktop, RightMouseAndShiftHoldASecondFinger) {
     EXPECT_EQ(frame(), "0:stationary@(420,500) 1:ended@(50,60)");
 }
 
+TEST_F(InputDesktop, ShiftClicksPinUpToFiveFingersThatShiftLiftsTogether) {
+    send(mouse_motion(100, 100));
+    send(key(SDL_KEYDOWN, SDLK_LSHIFT));
+    EXPECT_EQ(frame(), "1:began@(100,100)");
+    // Each click leaves its finger where it was let go, after a drag too.
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 100));
+    frame();
+    send(mouse_motion(210, 100));
+    send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 210, 100));
+    EXPECT_EQ(frame(), "0:moved@(210,100) 1:stationary@(100,100)");
+    for (int x : {300, 400, 500}) {
+        send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, 100));
+        frame();
+        send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, 100));
+        frame();
+    }
+    EXPECT_EQ(frame(),
+              "0:stationary@(210,100) 1:stationary@(100,100) 2:stationary@(300,100) "
+              "3:stationary@(400,100) 4:stationary@(500,100)");
+    // A sixth click finds no free finger and changes nothing.
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 600, 100));
+    send(mouse_motion(650, 100));
+    send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 650, 100));
+    frame();
+    EXPECT_EQ(in.touch_count(), 5);
+    send(key(SDL_KEYUP, SDLK_LSHIFT));
+    EXPECT_EQ(frame(),
+              "0:ended@(210,100) 1:ended@(100,100) 2:ended@(300,100) 3:ended@(400,100) "
+              "4:ended@(500,100)");
+
+    // Without Shift a click is an ordinary tap again.
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 100));
+    EXPECT_EQ(frame(), "0:began@(700,100)");
+    send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 700, 100));
+    EXPECT_EQ(frame(), "0:ended@(700,100)");
+}
+
+TEST_F(InputDesktop, PinnedFingersAreCancelledWhenFocusIsLost) {
+    send(key(SDL_KEYDOWN, SDLK_LSHIFT));
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 100));
+    send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 100));
+    frame();
+    send(mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 100));
+    frame();
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    send(focus);
+    EXPECT_EQ(frame(), "0:cancelled@(200,100) 1:cancelled@(0,0) 2:cancelled@(300,100)");
+    send(key(SDL_KEYUP, SDLK_LSHIFT));  // nothing is left to lift
+    send(mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 300, 100));
+    EXPECT_EQ(frame(), "-");
+}
+
 TEST_F(InputDesktop, WheelPinchesAroundTheCentreAndLiftsWhenIdle) {
     send(wheel(1));
     EXPECT_EQ(frame(), "0:began@(440,960) 1:began@(640,960)");
