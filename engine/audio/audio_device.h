@@ -28,6 +28,7 @@ public:
 
     // Decodes a clip's file content for playback; false with the mixer's reason.
     bool prepare(const audio_clip& clip, std::string_view bytes, std::string* error);
+    bool prepared(const audio_clip& clip) const { return chunks_.count(&clip) != 0; }
 
     // Starts a prepared clip; the channel, or -1 when every channel is busy.
     int start(const audio_clip& clip, bool loop, float gain);

@@ -74,10 +74,22 @@ audio_clip_ptr audio_system::load_clip(std::string_view resource_path, std::stri
     if (!bytes) return fail(why);
     auto format = probe_audio(*bytes, &why);
     if (!format) return fail(file.string() + ": " + why);
+    // Decoding for the sound card waits for the first play: a scene names its music long before (or
+    // without ever) playing it.
     auto clip = std::make_shared<const audio_clip>(std::string(resource_path), file, *format);
-    if (device_ && !device_->prepare(*clip, *bytes, &why)) return fail(file.string() + ": " + why);
     clips_.emplace(std::string(resource_path), clip);
     return clip;
+}
+
+bool audio_system::prepare_on_device(const audio_clip& clip) {
+    if (device_->prepared(clip)) return true;
+    if (undecodable_.count(&clip)) return false;
+    std::string why;
+    auto bytes = read_file(clip.file(), &why);
+    if (bytes && device_->prepare(clip, *bytes, &why)) return true;
+    undecodable_.insert(&clip);
+    rt_.log().warn("audio: \"" + clip.name() + "\" plays silently: " + clip.file().string() + ": " + why);
+    return false;
 }
 
 audio_system::voice* audio_system::find(voice_id id) {
@@ -108,7 +120,7 @@ voice_id audio_system::start_voice(const audio_clip_ptr& clip, audio_source& own
     v.owner = handle<audio_source>(&owner);
     v.scale = scale;
     v.main = main;
-    if (device_) {
+    if (device_ && prepare_on_device(*clip)) {
         v.device_loops = loops(v);
         v.channel = device_->start(*clip, v.device_loops, gain_of(v));
         if (v.channel < 0 && !channel_warning_) {

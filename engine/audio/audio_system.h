@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,8 @@ public:
     const audio_mixer& mixer() const { return mixer_; }
 
     // A clip by resource path ("Audio/click", with or without ".wav"/".ogg"), looked up under the asset
-    // root and then the extra roots; cached. Null with the reason in *error.
+    // root and then the extra roots; cached. Null with the reason in *error. Only the file's format is
+    // read here; the sound card's copy is decoded when the clip first plays.
     audio_clip_ptr load_clip(std::string_view resource_path, std::string* error = nullptr);
 
     // Voices, played for audio sources. `scale` multiplies the source's volume (one-shots); the main
@@ -86,12 +88,15 @@ private:
     float gain_of(const voice& v) const;
     void sync_device();
     void release(voice& v);
+    // Decodes a clip for the sound card once; false (logged) when its file no longer decodes.
+    bool prepare_on_device(const audio_clip& clip);
 
     runtime& rt_;
     audio_options options_;
     std::unique_ptr<audio_device> device_;
     audio_mixer mixer_;
     std::map<std::string, audio_clip_ptr, std::less<>> clips_;
+    std::set<const audio_clip*> undecodable_;  // warned about once, then silent
     std::vector<voice> voices_;
     voice_id next_id_ = 1;
     bool channel_warning_ = false;

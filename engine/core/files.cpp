@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -29,13 +29,22 @@ std::optional<std::string> read_file(const fs::path& path, std::string* error) {
         if (error) *error = "cannot open " + path.string() + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    // One read of the size the file has; a file that reports no size (the kernel's /proc files) or grew
+    // meanwhile is read on to its end.
+    const auto size = fs::file_size(path, ec);
+    std::string content(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) {
+        std::array<char, 4096> more;
+        while (in.read(more.data(), more.size()) || in.gcount() > 0)
+            content.append(more.data(), static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         if (error) *error = "cannot read " + path.string();
         return std::nullopt;
     }
-    return ss.str();
+    return content;
 }
 
 bool write_file_atomic(const fs::path& path, std::string_view content, std::string* error,

@@ -172,8 +172,9 @@ struct template_loader {
     // Sets fields (and the "enabled" flag) of a component from `values`, written in `file` with paths
     // starting `up` levels above the component's object.
     bool set_fields(template_component& tc, const json& values, const std::string& file,
-                    const std::string& obj, int up) {
+                    const std::string& obj, int up, std::string_view skip = {}) {
         for (auto& [key, value] : values.items()) {
+            if (!skip.empty() && key == skip) continue;
             if (key == "enabled") {
                 if (!value.is_boolean())
                     return fail(file, obj, tc.type->name + ".enabled: expected true or false");
@@ -196,9 +197,7 @@ struct template_loader {
         if (!tc.type->create)
             return fail(file, obj, "component type \"" + type_name + "\" cannot be created");
         tc.source = file;
-        json values = c;
-        values.erase("type");
-        return set_fields(tc, values, file, obj, depth);
+        return set_fields(tc, c, file, obj, depth, "type");
     }
 
     bool read_lists(const json& j, template_node& n, const std::string& file, const std::string& obj,

@@ -8,10 +8,17 @@ build="$1" source="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/mindbend share/mindbend/assets/Level/1.json share/mindbend/generated/Audio/click.wav \
+for f in bin/mindbend share/mindbend/assets/Level/1.json share/mindbend/generated/Audio/click.ogg \
          share/applications/mindbend.desktop share/icons/hicolor/scalable/apps/mindbend.svg; do
   [[ -e "$work/prefix/$f" ]] || { echo "not installed: $f" >&2; exit 1; }
 done
+# The shipped content is compacted and the sounds are Ogg only.
+if grep -q '^//' "$work/prefix/share/mindbend/assets/Level/1.json"; then
+  echo "installed templates keep their comments" >&2; exit 1
+fi
+if compgen -G "$work/prefix/share/mindbend/generated/Audio/*.wav" >/dev/null; then
+  echo "WAV files installed" >&2; exit 1
+fi
 mv "$work/prefix" "$work/moved"
 cp "$source/tests/levels/1.solve" "$work/1.solve"
 mkdir "$work/elsewhere"

@@ -1,4 +1,4 @@
-// synth_sounds: writes the game's sound set as WAV files into a folder (run by the build).
+// synth_sounds: writes the game's sound set as Ogg Vorbis files into a folder (run by the build).
 //
 //   synth_sounds OUT_DIR
 //
@@ -227,12 +227,15 @@ int main(int argc, char** argv) {
         {"music_menu", synth::music_menu},
         {"music_gameplay", synth::music_gameplay},
     };
+    int serial = 1;
     for (auto& s : set) {
         std::string error;
-        if (!synth::write_wav(s.make(), out / (std::string(s.name) + ".wav"), &error)) {
+        if (!synth::write_ogg(s.make(), out / (std::string(s.name) + ".ogg"), serial++, &error)) {
             std::fprintf(stderr, "synth_sounds: %s\n", error.c_str());
             return 1;
         }
+        // A WAV of the same name, left by an older build, would be found first and shipped too.
+        std::filesystem::remove(out / (std::string(s.name) + ".wav"), ec);
     }
     return 0;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 
 namespace synth {
 
@@ -85,59 +83,6 @@ void track::echo(double delay, float feedback, float mix) {
         }
     }
     for (std::size_t i = 0; i < data_.size(); ++i) data_[i] += mix * wet[i];
-}
-
-namespace {
-void put16(std::ofstream& out, std::uint16_t v) {
-    char b[2] = {static_cast<char>(v & 0xff), static_cast<char>(v >> 8)};
-    out.write(b, 2);
-}
-void put32(std::ofstream& out, std::uint32_t v) {
-    put16(out, static_cast<std::uint16_t>(v & 0xffff));
-    put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-}  // namespace
-
-bool write_wav(const track& t, const std::filesystem::path& file, std::string* error) {
-    const std::uint32_t bytes = static_cast<std::uint32_t>(t.frames() * t.channels() * 2);
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "cannot write " + tmp.string();
-            return false;
-        }
-        out.write("RIFF", 4);
-        put32(out, 36 + bytes);
-        out.write("WAVEfmt ", 8);
-        put32(out, 16);
-        put16(out, 1);  // PCM
-        put16(out, static_cast<std::uint16_t>(t.channels()));
-        put32(out, sample_rate);
-        put32(out, static_cast<std::uint32_t>(sample_rate * t.channels() * 2));
-        put16(out, static_cast<std::uint16_t>(t.channels() * 2));
-        put16(out, 16);
-        out.write("data", 4);
-        put32(out, bytes);
-        for (long f = 0; f < t.frames(); ++f)
-            for (int c = 0; c < t.channels(); ++c) {
-                float s = std::clamp(t.sample(f, c), -1.0f, 1.0f);
-                put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(s * 32767.0f))));
-            }
-        out.flush();
-        if (!out) {
-            if (error) *error = "write failed: " + tmp.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        if (error) *error = "cannot rename " + tmp.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace synth

@@ -1,6 +1,6 @@
 // Sample buffers for the sound synthesiser: a mono or stereo float track, optionally circular (a music
-// loop whose note tails wrap round to its start, so the loop has no seam), levelled and written as a
-// 16-bit PCM WAV file.
+// loop whose note tails wrap round to its start, so the loop has no seam), levelled and written as an
+// Ogg Vorbis file.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +46,12 @@ private:
     std::vector<float> data_;  // interleaved
 };
 
-// Writes the track as 16-bit PCM, through a temporary file renamed into place.
-bool write_wav(const track& t, const std::filesystem::path& file, std::string* error);
+// Vorbis's variable-bitrate quality, -0.1 (smallest) to 1 (best); 0.3 keeps the synthesised tones clean.
+constexpr float ogg_quality = 0.3f;
+
+// Writes the track as Ogg Vorbis (samples clamped to -1..1), through a temporary file renamed into place.
+// `serial` names the logical stream; a fixed one keeps the build's output the same from run to run.
+bool write_ogg(const track& t, const std::filesystem::path& file, int serial, std::string* error,
+               float quality = ogg_quality);
 
 }  // namespace synth

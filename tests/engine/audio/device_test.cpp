@@ -80,4 +80,24 @@ TEST_F(AudioDevice, PlaysOnChannelsAtTheMixerLevel) {
     EXPECT_TRUE(playing_volumes().empty());
 }
 
+TEST_F(AudioDevice, ClipsDecodeOnTheirFirstPlay) {
+    audio_world& w = *world_;
+    audio_test::write_tone_wav(w.assets() / "Audio/later.wav", 1.0);
+    audio_test::write_tone_wav(w.assets() / "Audio/kept.wav", 1.0);
+    auto later = w.clip("Audio/later");
+    auto kept = w.clip("Audio/kept");
+    ASSERT_TRUE(later && kept);
+    // Damaged after loading and before its first play: nothing was decoded yet, so it plays silently
+    // (the voice still runs for the game), and every other clip still sounds.
+    audio_test::write_text(w.assets() / "Audio/later.wav", "these are not samples");
+    auto* source = w.rt().create_object("Speaker")->add_component<engine::audio_source>();
+    source->play_on_awake = false;
+    source->clip = later;
+    source->play();
+    EXPECT_TRUE(source->is_playing());
+    EXPECT_TRUE(playing_volumes().empty());
+    source->play_one_shot(kept, 1.0f);
+    EXPECT_EQ(playing_volumes(), (std::vector<int>{128}));
+}
+
 }  // namespace

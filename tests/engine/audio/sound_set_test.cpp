@@ -1,7 +1,6 @@
 // The sound set the build synthesises: every clip the game names is there, loads through the generated
 // asset root, is audible without clipping, effects start at once and fade out, and the music loops join
 // without a seam.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +12,13 @@
 #include <vector>
 
 #include "tests/engine/audio/audio_fixture.h"
+#include "tests/support/ogg_samples.h"
 #include "tests/support/source_paths.h"
 
 namespace {
 
-struct samples {
-    int channels = 0;
-    int rate = 0;
-    std::vector<float> data;  // interleaved, -1..1
-
-    long frames() const { return static_cast<long>(data.size()) / channels; }
-    float at(long frame, int ch) const { return data[static_cast<std::size_t>(frame * channels + ch)]; }
+// A decoded clip with its loudest sample over a stretch of frames.
+struct samples : test_support::samples {
     float peak(long from, long to) const {
         float p = 0;
         for (long f = std::max(0L, from); f < std::min(to, frames()); ++f)
@@ -32,21 +27,10 @@ struct samples {
     }
 };
 
-samples read_s16(const std::filesystem::path& file) {
-    samples s;
-    SDL_AudioSpec wav;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(file.c_str(), &wav, &buf, &len)) {
-        ADD_FAILURE() << file << ": " << SDL_GetError();
-        return s;
-    }
-    EXPECT_EQ(wav.format, AUDIO_S16LSB) << file;
-    s.channels = wav.channels;
-    s.rate = wav.freq;
-    const auto* p = reinterpret_cast<const std::int16_t*>(buf);
-    for (Uint32 i = 0; i < len / 2; ++i) s.data.push_back(p[i] / 32768.0f);
-    SDL_FreeWAV(buf);
+samples read_clip(const std::filesystem::path& file) {
+    std::string error;
+    samples s{test_support::read_ogg(file, &error)};
+    if (!error.empty()) ADD_FAILURE() << error;
     return s;
 }
 
@@ -81,7 +65,7 @@ TEST(SoundSet, ClipsAreAudibleCleanAndDistinct) {
     std::set<std::size_t> fingerprints;
     for (const auto& e : sound_set) {
         SCOPED_TRACE(e.path);
-        samples s = read_s16(test_support::generated_dir() / (std::string(e.path) + ".wav"));
+        samples s = read_clip(test_support::generated_dir() / (std::string(e.path) + ".ogg"));
         ASSERT_GT(s.frames(), 0);
         const long ms = s.rate / 1000;
 

@@ -50,6 +50,21 @@ TEST(CoreFiles, BackupKeepsTheReplacedFile) {
     EXPECT_EQ(engine::read_file(dir.path() / "data.json.bak").value_or("?"), "two");
 }
 
+TEST(CoreFiles, ReadsWholeFilesWhateverSizeTheyReport) {
+    temp_dir dir;
+    // Bytes of every value, past any buffer size, and a file of one byte.
+    std::string big(300000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 256);
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / "big.bin", big));
+    EXPECT_EQ(engine::read_file(dir.path() / "big.bin"), big);
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / "one", "x"));
+    EXPECT_EQ(engine::read_file(dir.path() / "one"), "x");
+    // The kernel's files report a size of 0 and still have content (free memory is read from one).
+    const auto status = engine::read_file("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_THAT(*status, HasSubstr("VmRSS:"));
+}
+
 TEST(CoreFiles, ErrorsNameTheFile) {
     temp_dir dir;
     std::string error;
