@@ -25,6 +25,7 @@
 #include "src/wiring/game_types.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
+#include "tests/support/splash_settings.h"
 
 namespace {
 
@@ -231,12 +232,7 @@ TEST(content_live, every_level_starts_cleanly_in_the_gameplay_scene) {
 // The alternative order (`ChangedLevels`, used when the remote switch asks for it) must name every level
 // template once: a missing or repeated number leaves a level out of the game or opens nothing.
 TEST(content_order, the_alternative_order_names_every_level_once_and_starts_with_the_tutorial) {
-    const auto splash = nlohmann::json::parse(engine::read_file(assets / "Scenes/Splash.json").value_or(""),
-                                              nullptr, false, true);
-    ASSERT_TRUE(splash.is_object());
-    nlohmann::json manager;
-    for (const auto& object : splash.at("objects"))
-        if (object.value("name", "") == "General_Manager") manager = object.at("components").at(0);
+    const nlohmann::json manager = test_support::splash_progress_manager();
     ASSERT_TRUE(manager.is_object()) << "no General_Manager in the splash scene";
     const int total = manager.at("SaveData").at("totalLvl");
     std::vector<int> order = manager.at("ChangedLevels");

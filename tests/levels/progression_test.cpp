@@ -19,6 +19,7 @@
 #include "src/wiring/game_app.h"
 #include "tests/game/core/game_fixture.h"
 #include "tests/support/source_paths.h"
+#include "tests/support/splash_settings.h"
 
 namespace {
 
@@ -76,12 +77,9 @@ int unlocked_after(const fs::path& data) {
 
 // A new player's record (the splash scene's initial one) in which every level before `first` is solved.
 void write_progress_up_to(const fs::path& data, int first) {
-    std::ifstream in(test_support::asset_dir() / "Scenes" / "Splash.json");
-    const nlohmann::json splash = nlohmann::json::parse(in, nullptr, true, /*ignore_comments=*/true);
-    nlohmann::json record;
-    for (const auto& object : splash.at("objects"))
-        if (object.value("name", "") == "General_Manager")
-            record = object.at("components").at(0).at("SaveData");
+    const nlohmann::json manager = test_support::splash_progress_manager();
+    nlohmann::json record =
+        manager.is_object() ? manager.value("SaveData", nlohmann::json()) : nlohmann::json();
     ASSERT_TRUE(record.is_object()) << "no initial record in the splash scene";
     for (auto& level : record.at("gameLvl_Data")) {
         const int n = level.at("lvlNo");
