@@ -14,22 +14,47 @@ contact_tracker::key contact_tracker::key_of(const collider& a, const collider& 
     return a.serial_ < b.serial_ ? key{a.serial_, b.serial_} : key{b.serial_, a.serial_};
 }
 
-void contact_tracker::touching(collider& a, collider& b, bool trigger, const std::vector<vec2>& points,
-                               vec2 normal) {
-    collider* lo = &a;
-    collider* hi = &b;
-    if (b.serial_ < a.serial_) {
-        std::swap(lo, hi);
-        normal = -normal;
-    }
+contact_tracker::touch& contact_tracker::add_touch(collider& a, collider& b, bool trigger) {
     touch& t = snapshot_.emplace_back();
+    t.flipped = b.serial_ < a.serial_;
     t.k = key_of(a, b);
     t.arrival = snapshot_.size() - 1;
-    t.a = lo;
-    t.b = hi;
+    t.a = t.flipped ? &b : &a;
+    t.b = t.flipped ? &a : &b;
     t.trigger = trigger;
-    t.points.assign(points.begin(), points.end());
-    t.normal = normal;
+    return t;
+}
+
+void contact_tracker::touching(collider& a, collider& b, bool trigger, const std::vector<vec2>& points,
+                               vec2 normal) {
+    touch& t = add_touch(a, b, trigger);
+    t.first_point = snapshot_points_.size();
+    t.point_count = points.size();
+    snapshot_points_.insert(snapshot_points_.end(), points.begin(), points.end());
+    t.normal = t.flipped ? -normal : normal;
+}
+
+void contact_tracker::touching(collider& a, collider& b, bool trigger, const void* source) {
+    touch& t = add_touch(a, b, trigger);
+    if (!trigger) t.source = source;
+}
+
+void contact_tracker::read_points(std::size_t first, std::size_t last, report& into) {
+    std::vector<vec2> read;
+    for (std::size_t i = first; i < last; ++i) {
+        const touch& t = snapshot_[i];
+        vec2 normal = t.normal;
+        if (t.source && reader_) {
+            read.clear();
+            reader_(t.source, read, normal);
+            if (t.flipped) normal = -normal;
+            into.points.insert(into.points.end(), read.begin(), read.end());
+        } else {
+            auto from = snapshot_points_.begin() + static_cast<std::ptrdiff_t>(t.first_point);
+            into.points.insert(into.points.end(), from, from + static_cast<std::ptrdiff_t>(t.point_count));
+        }
+        if (i == first) into.normal = normal;
+    }
 }
 
 std::shared_ptr<contact_tracker::pair> contact_tracker::make_pair_of(collider& a, collider& b,
@@ -50,71 +75,84 @@ std::shared_ptr<contact_tracker::pair> contact_tracker::make_pair_of(collider& a
     return p;
 }
 
+// A stay is heard only by components that define its callback, on objects that heard the enter; most
+// resting pairs have none, and queuing nothing for them keeps a quiet scene's step cheap.
+bool contact_tracker::stay_has_hearer(const pair& p) {
+    const unsigned bit = p.trigger ? contact_callback::trigger_stay : contact_callback::collision_stay;
+    for (const side& s : p.sides)
+        for (const listener& l : s.listeners) {
+            object* target = l.heard_enter ? l.target.get() : nullptr;
+            if (!target) continue;
+            for (auto& c : target->components())
+                if (!c->type() || (c->type()->contact_callbacks & bit)) return true;
+        }
+    return false;
+}
+
 void contact_tracker::end(const std::shared_ptr<pair>& p) {
     p->ended = true;
     queue_.push_back({p, phase::exit, {}, {}});
 }
 
 void contact_tracker::end_snapshot() {
-    // One entry per pair in key order: the first arrival keeps its sides and normal, the trigger flag
-    // and the points of all its fixture pairs join it in arrival order.
+    // One entry per pair in key order: the first arrival gives its sides and normal, the trigger flag
+    // and the points of all its fixture pairs join it in arrival order. Exits are queued first, then the
+    // enters and stays in key order.
     std::sort(snapshot_.begin(), snapshot_.end(),
               [](const touch& x, const touch& y) { return x.k != y.k ? x.k < y.k : x.arrival < y.arrival; });
-    std::size_t merged = 0;
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        if (merged > 0 && snapshot_[merged - 1].k == snapshot_[i].k) {
-            touch& into = snapshot_[merged - 1];
-            into.trigger = into.trigger || snapshot_[i].trigger;
-            into.points.insert(into.points.end(), snapshot_[i].points.begin(), snapshot_[i].points.end());
-        } else {
-            if (merged != i) std::swap(snapshot_[merged], snapshot_[i]);
-            ++merged;
+    next_pairs_.clear();
+    arrivals_.clear();
+    auto known = pairs_.begin();
+    for (std::size_t first = 0; first < snapshot_.size();) {
+        const key k = snapshot_[first].k;
+        std::size_t last = first;
+        bool trigger = false;
+        for (; last < snapshot_.size() && snapshot_[last].k == k; ++last)
+            trigger = trigger || snapshot_[last].trigger;
+        for (; known != pairs_.end() && known->first < k; ++known) end(known->second);
+        std::shared_ptr<pair> p;
+        if (known != pairs_.end() && known->first == k) {
+            if (known->second->trigger == trigger)
+                p = std::move(known->second);
+            else
+                end(known->second);
+            ++known;
         }
-    }
-    snapshot_.resize(merged);
-    auto find_now = [&](const key& k) {
-        auto it = std::lower_bound(snapshot_.begin(), snapshot_.end(), k,
-                                   [](const touch& t, const key& want) { return t.k < want; });
-        return it != snapshot_.end() && it->k == k ? &*it : nullptr;
-    };
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        const touch* now = find_now(it->first);
-        if (!now || now->trigger != it->second->trigger) {
-            end(it->second);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+        const bool entering = !p;
+        if (entering) p = make_pair_of(*snapshot_[first].a, *snapshot_[first].b, trigger);
+        if (entering || stay_has_hearer(*p)) {
+            report& r = arrivals_.emplace_back();
+            r.p = p;
+            r.what = entering ? phase::enter : phase::stay;
+            read_points(first, last, r);
         }
+        next_pairs_.emplace_back(k, std::move(p));
+        first = last;
     }
-    for (touch& t : snapshot_) {
-        const key& k = t.k;
-        auto it = pairs_.find(k);
-        if (it == pairs_.end()) {
-            auto p = make_pair_of(*t.a, *t.b, t.trigger);
-            pairs_.emplace(k, p);
-            queue_.push_back({p, phase::enter, std::move(t.points), t.normal});
-        } else {
-            queue_.push_back({it->second, phase::stay, std::move(t.points), t.normal});
-        }
-    }
+    for (; known != pairs_.end(); ++known) end(known->second);
+    pairs_.swap(next_pairs_);
+    next_pairs_.clear();
+    for (report& r : arrivals_) queue_.push_back(std::move(r));
+    arrivals_.clear();
     snapshot_.clear();
+    snapshot_points_.clear();
 }
 
 void contact_tracker::collider_removed(const collider& c) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->first.first == c.serial_ || it->first.second == c.serial_) {
-            end(it->second);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(pairs_, [&](known_pair& kp) {
+        if (kp.first.first != c.serial_ && kp.first.second != c.serial_) return false;
+        end(kp.second);
+        return true;
+    });
     std::erase_if(snapshot_,
                   [&](const touch& t) { return t.k.first == c.serial_ || t.k.second == c.serial_; });
 }
 
 bool contact_tracker::is_touching(const collider& a, const collider& b) const {
-    return pairs_.count(key_of(a, b)) > 0;
+    const key k = key_of(a, b);
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), k,
+                               [](const known_pair& kp, const key& want) { return kp.first < want; });
+    return it != pairs_.end() && it->first == k;
 }
 
 void contact_tracker::dispatch() {

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,8 +31,16 @@ class object;
 
 class contact_tracker {
 public:
+    // Works out a contact's world points and normal (from a to b, as the pair was handed over) from what
+    // the world passed as its source. Called only for pairs whose report someone may hear.
+    using point_reader = void (*)(const void* source, std::vector<vec2>& points, vec2& normal);
+    explicit contact_tracker(point_reader reader = nullptr) : reader_(reader) {}
+
     // A pair touching in this step. The normal points from a to b; points are empty for triggers.
     void touching(collider& a, collider& b, bool trigger, const std::vector<vec2>& points, vec2 normal);
+    // The same, with the points and normal left to the reader (read only if a report is queued); the
+    // source must stay valid until end_snapshot. Triggers read none.
+    void touching(collider& a, collider& b, bool trigger, const void* source);
     // Compares this step's snapshot with the known pairs and queues the reports.
     void end_snapshot();
     // Ends every pair of a collider that leaves the world (reported at the next dispatch).
@@ -69,7 +76,9 @@ private:
         collider* a = nullptr;
         collider* b = nullptr;
         bool trigger = false;
-        std::vector<vec2> points;
+        bool flipped = false;          // handed over as (b, a): the source's normal points from b to a
+        const void* source = nullptr;  // for the reader; null: the points are in snapshot_points_
+        std::size_t first_point = 0, point_count = 0;
         vec2 normal{};
     };
     struct report {
@@ -78,16 +87,25 @@ private:
         std::vector<vec2> points;
         vec2 normal{};  // from side 0 to side 1
     };
+    using known_pair = std::pair<key, std::shared_ptr<pair>>;
 
     static key key_of(const collider& a, const collider& b);
     std::shared_ptr<pair> make_pair_of(collider& a, collider& b, bool trigger) const;
     void end(const std::shared_ptr<pair>& p);
+    static bool stay_has_hearer(const pair& p);
+    touch& add_touch(collider& a, collider& b, bool trigger);
+    // The points (in arrival order) and the first arrival's normal of snapshot_[first, last).
+    void read_points(std::size_t first, std::size_t last, report& into);
     void deliver(const report& r, int own_side, std::vector<handle<component>>& hearers);
 
-    std::map<key, std::shared_ptr<pair>> pairs_;
+    point_reader reader_;
+    std::vector<known_pair> pairs_;  // sorted by key
     // This step's touching pairs as they arrive (a compound pair once per fixture pair); end_snapshot
-    // sorts and merges them. Kept between steps so that its storage is reused.
+    // sorts them and walks them beside the known pairs. Kept between steps so that storage is reused.
     std::vector<touch> snapshot_;
+    std::vector<vec2> snapshot_points_;
+    std::vector<known_pair> next_pairs_;
+    std::vector<report> arrivals_;  // this step's enters and stays, queued after its exits
     std::vector<report> queue_;
 };
 

@@ -89,23 +89,28 @@ void physics_world::sync_body(body_record& r) {
         r.type = rb.body_type;
         r.body->SetType(b2_type(r.type));
         r.mass_dirty = true;
+        disturbed_ = true;
     }
     if (rb.gravity_scale != r.gravity_scale) {
         r.gravity_scale = rb.gravity_scale;
         r.body->SetGravityScale(r.gravity_scale);
+        disturbed_ = true;
     }
     if (rb.freeze_rotation != r.freeze_rotation) {
         r.freeze_rotation = rb.freeze_rotation;
         r.body->SetFixedRotation(r.freeze_rotation);
         r.mass_dirty = true;
+        disturbed_ = true;
     }
     if (rb.mass != r.mass) {
         r.mass = rb.mass;
         r.mass_dirty = true;
+        disturbed_ = true;
     }
     if (now != r.synced) {
         r.body->SetTransform(to_b2(now.position), now.rotation * deg_to_rad);
         r.synced = now;
+        disturbed_ = true;
         r.b2_position = r.body->GetPosition();
         r.b2_angle = r.body->GetAngle();
     }
@@ -137,6 +142,7 @@ void physics_world::sync_collider(collider_record& r) {
         } else if (now != r.synced) {
             r.own_body->SetTransform(to_b2(now.position), now.rotation * deg_to_rad);
             r.synced = now;
+            disturbed_ = true;
         }
         host = r.own_body;
     }
@@ -154,8 +160,10 @@ void physics_world::sync_collider(collider_record& r) {
         r.built = g;
         r.has_built = true;
         build_fixtures(r, host);
+        disturbed_ = true;
     } else if (layer_changed) {
         for (b2Fixture* f : r.fixtures) f->Refilter();
+        disturbed_ = true;
     }
 }
 

@@ -30,6 +30,15 @@ namespace {
 constexpr int velocity_iterations = 8;
 constexpr int position_iterations = 3;
 
+// The world points and normal of a touching Box2D contact, for the contact tracker.
+void read_contact(const void* source, std::vector<vec2>& points, vec2& normal) {
+    const auto* c = static_cast<const b2Contact*>(source);
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i) points.push_back(to_vec2(wm.points[i]));
+    normal = to_vec2(wm.normal);
+}
+
 int depth_of(const object& o) {
     int d = 0;
     for (const object* p = o.parent(); p; p = p->parent()) ++d;
@@ -41,7 +50,7 @@ int depth_of(const object& o) {
 // ---- the world ----
 
 physics_world::physics_world(vec2 gravity)
-    : gravity_(gravity), filter_(std::make_unique<layer_filter>(*this)) {
+    : gravity_(gravity), filter_(std::make_unique<layer_filter>(*this)), contacts_(read_contact) {
     matrix_.fill(~std::uint32_t{0});
     make_world();
 }
@@ -63,11 +72,11 @@ physics_world* physics_world::of(runtime& rt) {
 
 void physics_world::make_world() {
     world_ = std::make_unique<b2World>(to_b2(gravity_));
-    world_->SetAllowSleeping(false);
     world_->SetContactFilter(filter_.get());
 }
 
 void physics_world::set_gravity(vec2 g) {
+    if (g != gravity_) disturbed_ = true;
     gravity_ = g;
     world_->SetGravity(to_b2(g));
 }
@@ -83,6 +92,7 @@ void physics_world::set_layers_collide(int a, int b, bool collide) {
     set(a, b);
     set(b, a);
     refilter_ = true;
+    disturbed_ = true;
 }
 
 bool physics_world::layers_collide(int a, int b) const {
@@ -121,6 +131,7 @@ void physics_world::add(collider& c) {
     c.record_ = r.get();
     c.body_cache_.reset();
     colliders_.push_back(std::move(r));
+    disturbed_ = true;
 }
 
 void physics_world::remove(collider& c) {
@@ -133,6 +144,7 @@ void physics_world::remove(collider& c) {
     c.record_ = nullptr;
     c.body_cache_.reset();
     std::erase_if(colliders_, [&](auto& u) { return u.get() == r; });
+    disturbed_ = true;
 }
 
 void physics_world::add(rigid_body& rb) {
@@ -144,6 +156,7 @@ void physics_world::add(rigid_body& rb) {
     rb.record_ = r.get();
     bodies_.push_back(std::move(r));
     ++body_changes_;
+    disturbed_ = true;
 }
 
 void physics_world::remove(rigid_body& rb) {
@@ -163,6 +176,7 @@ void physics_world::remove(rigid_body& rb) {
     rb.record_ = nullptr;
     std::erase_if(bodies_, [&](auto& u) { return u.get() == r; });
     ++body_changes_;
+    disturbed_ = true;
 }
 
 // ---- stepping ----
@@ -171,9 +185,10 @@ void physics_world::apply_inputs(float dt) {
     for (auto& r : bodies_) {
         rigid_body& rb = *r->owner;
         if (!r->body) continue;
-        if (r->type == body_kind::dynamic_body) {
-            if (rb.force_ != vec2{}) r->body->ApplyForceToCenter(to_b2(rb.force_), true);
-            if (rb.impulse_ != vec2{}) r->body->ApplyLinearImpulseToCenter(to_b2(rb.impulse_), true);
+        if (r->type == body_kind::dynamic_body && (rb.force_ != vec2{} || rb.impulse_ != vec2{})) {
+            r->body->ApplyForceToCenter(to_b2(rb.force_), true);
+            r->body->ApplyLinearImpulseToCenter(to_b2(rb.impulse_), true);
+            disturbed_ = true;
         }
         rb.force_ = {};
         rb.impulse_ = {};
@@ -191,9 +206,17 @@ void physics_world::apply_inputs(float dt) {
             r->saved_velocity = r->body->GetLinearVelocity();
             r->body->SetLinearVelocity(to_b2(v));
             r->moving = true;
+            disturbed_ = true;
         }
         rb.move_target_.reset();
     }
+}
+
+void physics_world::wake_if_disturbed() {
+    if (!disturbed_) return;
+    disturbed_ = false;
+    for (auto& r : bodies_)
+        if (r->body) r->body->SetAwake(true);
 }
 
 void physics_world::write_back() {
@@ -228,6 +251,7 @@ void physics_world::fixed_step(runtime&, double dt) {
     float h = static_cast<float>(dt);
     sync();
     apply_inputs(h);
+    wake_if_disturbed();
     world_->Step(h, velocity_iterations, position_iterations);
     write_back();
     collect_contacts();
@@ -237,21 +261,11 @@ void physics_world::fixed_step(runtime&, double dt) {
 // ---- contacts ----
 
 void physics_world::collect_contacts() {
-    std::vector<vec2> points;
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        bool trigger = fa->IsSensor() || fb->IsSensor();
-        points.clear();
-        vec2 normal{};
-        if (!trigger) {
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            for (int i = 0; i < c->GetManifold()->pointCount; ++i) points.push_back(to_vec2(wm.points[i]));
-            normal = to_vec2(wm.normal);
-        }
-        contacts_.touching(*record_of(fa)->owner, *record_of(fb)->owner, trigger, points, normal);
+        contacts_.touching(*record_of(fa)->owner, *record_of(fb)->owner, fa->IsSensor() || fb->IsSensor(), c);
     }
     collect_kinematic_contacts();
     contacts_.end_snapshot();

@@ -18,7 +18,10 @@
 //   to hear the static targets it is moved onto.
 // - static against static never touches: give an object that code moves a kinematic rigid_body.
 // - colliders of one body never touch each other; the layer matrix applies to every pair.
-// Bodies never sleep, so contacts stay current however the scene is moved.
+// Bodies at rest fall asleep, as Box2D lets them: a sleeping body is not solved, and its contacts keep
+// reporting stays as they last were. Anything the scene changes in the world (a body or collider added,
+// removed, moved, retyped or reshaped, a velocity, force, move or gravity set) wakes every body before the
+// next step, so nothing rests in mid-air where code moved its support.
 //
 // Settings (gravity, layer matrix) belong to the system and outlast scene loads; bodies do not: the Box2D
 // world is made anew when a scene unloads, and the colliders of persistent objects rejoin the new one.
@@ -122,6 +125,7 @@ private:
     void build_fixtures(collider_record& r, b2Body* host);
     void apply_mass(body_record& r);
     void apply_inputs(float dt);
+    void wake_if_disturbed();
     void write_back();
     void collect_contacts();
     void collect_kinematic_contacts();
@@ -131,6 +135,7 @@ private:
     vec2 gravity_;
     std::array<std::uint32_t, layer_count> matrix_;
     bool refilter_ = false;
+    bool disturbed_ = false;  // the scene changed something in the world since the last step
     std::unique_ptr<layer_filter> filter_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<collider_record>> colliders_;

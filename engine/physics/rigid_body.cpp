@@ -33,6 +33,7 @@ vec2 rigid_body::velocity() const {
 void rigid_body::set_velocity(vec2 v) {
     velocity_ = v;
     if (b2Body* b = body_of(record_)) b->SetLinearVelocity(to_b2(v));
+    if (world_) world_->disturbed_ = true;
 }
 
 float rigid_body::angular_velocity() const {
@@ -43,6 +44,7 @@ float rigid_body::angular_velocity() const {
 void rigid_body::set_angular_velocity(float degrees_per_second) {
     angular_velocity_ = degrees_per_second;
     if (b2Body* b = body_of(record_)) b->SetAngularVelocity(degrees_per_second * deg_to_rad);
+    if (world_) world_->disturbed_ = true;
 }
 
 void rigid_body::add_force(vec2 force, force_mode mode) {

@@ -110,6 +110,53 @@ TEST_F(physics_bodies, a_kinematic_platform_moved_by_transform_lifts_what_rests_
     EXPECT_NEAR(position(crate).y, 2, 0.05f);
 }
 
+// A crate left resting falls asleep; whatever the scene then changes under it must wake it.
+TEST_F(physics_bodies, a_sleeping_body_wakes_when_the_scene_changes_around_it) {
+    struct row {
+        const char* what;
+        std::function<void(engine::physics_world&, object* floor, object* crate)> act;
+        std::function<bool(vec2 crate)> moved;
+    };
+    auto fell = [](vec2 p) { return p.y < 0; };
+    const row rows[] = {
+        {"floor moved by its transform",
+         [](auto&, object* f, object*) {
+             f->transform().set_position({0, -3, 0});
+         },
+         fell},
+        {"floor's shape moved aside",
+         [](auto&, object* f, object*) {
+             f->get_component<engine::box_collider>()->offset = {8, 0};
+         },
+         fell},
+        {"layers no longer collide", [](auto& w, object*, object*) { w.set_layers_collide(0, 8, false); },
+         fell},
+        {"gravity turned sideways",
+         [](auto& w, object*, object*) {
+             w.set_gravity({-9.81f, 0});
+         },
+         [](vec2 p) { return p.x < -0.5f; }},
+        {"gravity scale reversed",
+         [](auto&, object*, object* c) { c->get_component<engine::rigid_body>()->gravity_scale = -1; },
+         [](vec2 p) { return p.y > 2; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        start();
+        object* floor = make("Floor", {0, 0});
+        box(floor, {10, 1});
+        object* crate = make("Crate", {0, 1});
+        crate->layer = 8;
+        box(crate);
+        body(crate, body_kind::dynamic_body);
+        frames(100);  // two seconds at rest: asleep
+        ASSERT_NEAR(position(crate).y, 1, 0.03f);
+        r.act(world(), floor, crate);
+        frames(30);
+        EXPECT_TRUE(r.moved(position(crate))) << position(crate).x << ", " << position(crate).y;
+    }
+}
+
 TEST_F(physics_bodies, velocities_forces_and_moves) {
     start({}, {0, 0});
     object* slider = make("Slider", {0, 0});

@@ -88,6 +88,12 @@ TEST_F(physics_contacts, stay_is_reported_once_per_step) {
     rt().step(0.06);  // three physics steps in one frame
     EXPECT_EQ(log().count("Crate", "collision_stay"), 3);
     EXPECT_EQ(log().count("Floor", "collision_stay"), 3);
+
+    frames(100);  // long enough at rest to fall asleep: a sleeping pair still stays
+    take();
+    frames(3);
+    EXPECT_EQ(log().count("Crate", "collision_stay"), 3);
+    EXPECT_EQ(log().count("Floor", "collision_stay"), 3);
 }
 
 TEST_F(physics_contacts, a_handler_that_disables_its_own_collider_still_gets_its_exit) {
