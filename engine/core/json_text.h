@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/core/float_chars.h"
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
@@ -43,6 +44,9 @@ inline int json_nesting_depth(std::string_view text, int limit = max_json_depth)
 
 template <class Json = nlohmann::json>
 std::optional<Json> parse_json_text(std::string_view text, std::string* error, bool allow_comments = false) {
+    // Well-formed text (every file the game writes or ships) takes the quick reader; the rest, and
+    // every error message, nlohmann's parser.
+    if (auto quick = json_reader<Json>(text, allow_comments, max_json_depth).read()) return quick;
     if (json_nesting_depth(text) > max_json_depth) {
         if (error) *error = "nested more than " + std::to_string(max_json_depth) + " levels deep";
         return std::nullopt;
