@@ -169,13 +169,16 @@ struct store {
     std::map<int, notification_entry> scheduled, displayed;
 };
 
-// Reads a store file; nullopt with the reason for a damaged one. A missing file is an empty store.
-std::optional<store> read_store(const std::filesystem::path& file, std::string* error) {
+// Reads a store file and its text; nullopt with the reason for a damaged one. A missing file is an empty
+// store.
+std::optional<store> read_store(const std::filesystem::path& file, std::string* error,
+                                std::string& text_read) {
     store s;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return s;
     auto text = read_file(file, error);
     if (!text) return std::nullopt;
+    text_read = *text;
     auto j = parse_json_text(*text, error);
     if (!j) return std::nullopt;
     if (!j->is_object()) {
@@ -244,8 +247,9 @@ notification_center& notification_center::of(runtime& rt) {
 
 void notification_center::load() {
     std::string error;
-    auto s = read_store(file_, &error);
+    auto s = read_store(file_, &error, stored_text_);
     if (!s) {
+        stored_text_.clear();
         rt_.log().error("notifications: " + file_.string() + " not read (" + error +
                         "); starting empty, the damaged file is kept aside");
         keep_damaged_ = true;
@@ -281,9 +285,15 @@ void notification_center::flush() {
     for (auto& [id, e] : scheduled_) j["scheduled"].push_back(entry_json(e));
     j["delivered"] = ojson::array();
     for (auto& [id, e] : displayed_) j["delivered"].push_back(entry_json(e));
+    std::string text = j.dump(2);
+    // Changes that undo each other (a reminder cancelled and scheduled again for the same time) leave
+    // the file as it is.
+    if (text == stored_text_) return;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
-    if (!write_file_atomic(file_, j.dump(2), &error))
+    if (write_file_atomic(file_, text, &error))
+        stored_text_ = std::move(text);
+    else
         rt_.log().error("notifications: " + file_.string() + " not written: " + error);
 }
 
@@ -361,7 +371,8 @@ std::string notification_center::listing() const {
 
 std::optional<std::string> notification_center::listing_of(const std::filesystem::path& data_folder,
                                                            std::string* error) {
-    auto s = read_store(data_folder / file_name, error);
+    std::string text;
+    auto s = read_store(data_folder / file_name, error, text);
     if (!s) return std::nullopt;
     return listing_text(s->channels, s->scheduled, s->displayed);
 }

@@ -138,6 +138,7 @@ private:
     bool grant_on_request_ = true;
     bool keep_damaged_ = false;
     bool dirty_ = false;
+    std::string stored_text_;  // the file's text as last read or written
     std::map<std::string, bool, std::less<>> permissions_;
     std::map<std::string, int, std::less<>> requests_;
     std::map<std::string, notification_channel, std::less<>> channels_;

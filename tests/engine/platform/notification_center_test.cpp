@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/core/files.h"
@@ -133,6 +134,58 @@ TEST_F(NotificationCenter, SchedulesSurviveARestart) {
               std::string::npos)
         << *listing;
     EXPECT_NE(listing->find("every 2 h"), std::string::npos);
+}
+
+// Each start cancels and schedules the same reminders again; the store is only rewritten when what it
+// holds changes. A second link to the file shows whether it was replaced.
+TEST_F(NotificationCenter, TheStoreIsRewrittenOnlyWhenItChanges) {
+    const auto file = dir.path() / "data" / "notifications.json";
+    const auto watch = dir.path() / "watch.json";
+    const auto rewritten = [&] { return std::filesystem::hard_link_count(file) == 1; };
+    const auto relink = [&] {
+        std::filesystem::remove(watch);
+        std::filesystem::create_hard_link(file, watch);
+    };
+    launch("2026-03-10T09:00:00+01:00");
+    register_channel();
+    center->send(at("2026-03-10T12:00:00+01:00", "noon"), 5, "general");
+    rt_->step(0.1);
+    relink();
+
+    struct step {
+        const char* what;
+        std::function<void()> change;
+        bool rewrites;
+    };
+    const step steps[] = {
+        {"the same reminder again",
+         [&] {
+             center->cancel(5);
+             center->send(at("2026-03-10T12:00:00+01:00", "noon"), 5, "general");
+         },
+         false},
+        {"a reminder moved",
+         [&] {
+             center->cancel(5);
+             center->send(at("2026-03-10T13:00:00+01:00", "noon"), 5, "general");
+         },
+         true},
+        {"a restart that schedules nothing new", [&] { launch("2026-03-10T09:00:01+01:00"); }, false},
+        {"the same channel again", [&] { register_channel(); }, false},
+        {"one more reminder", [&] { center->send(at("2026-03-11T12:00:00+01:00", "later"), 6, "general"); },
+         true},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        rt_->step(0.1);
+        EXPECT_EQ(rewritten(), s.rewrites);
+        relink();
+    }
+    rt_.reset();
+    EXPECT_FALSE(rewritten()) << "closing writes nothing new";
+    launch("2026-03-10T09:00:02+01:00");
+    EXPECT_EQ(center->scheduled().size(), 2u);
 }
 
 TEST_F(NotificationCenter, ADamagedStoreIsKeptAsideAndTheGameGoesOn) {
