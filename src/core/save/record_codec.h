@@ -72,8 +72,13 @@ struct record_field_codec {
     static std::string check(const engine::json& j, const engine::field_context&) {
         return check_record_json<R>(j, "");
     }
+    // The value was checked, so reading cannot fail; it goes over a scratch copy all the same, as a
+    // record read does.
     static void read(const engine::json& j, R& v, const engine::field_context&) {
-        engine::from_json_text(j.dump(), v);
+        R scratch = v;
+        std::string error;
+        if (engine::detail::record_from_json(engine::detail::ojson(j), scratch, error, ""))
+            v = std::move(scratch);
     }
 };
 
