@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/files.h"
 #include "engine/core/json_text.h"
@@ -105,26 +106,32 @@ struct template_loader {
     std::map<std::string, json, std::less<>>& raw;
     std::vector<std::string> include_stack;
     std::string error;
+    // The file whose parsed text belongs to this load alone (not kept for other includes): its field
+    // values are moved into the components instead of copied.
+    std::string owned_file;
 
     bool fail(const std::string& file, const std::string& obj, const std::string& what) {
         if (error.empty()) error = file + (obj.empty() ? "" : ": " + obj) + ": " + what;
         return false;
     }
 
-    const json* raw_file(const std::string& path) {
-        if (auto it = raw.find(path); it != raw.end()) return &it->second;
+    std::optional<json> parse_file(const std::string& path) {
         std::string err;
         auto text = read_file(res.file_of(path), &err);
         if (!text) {
             fail(path, "", err);
-            return nullptr;
+            return std::nullopt;
         }
         auto j = parse_json_text(*text, &err, /*allow_comments=*/true);
-        if (!j) {
-            fail(path, "", err);
-            return nullptr;
-        }
-        return &(raw[path] = std::move(*j));
+        if (!j) fail(path, "", err);
+        return j;
+    }
+
+    // A file as parsed, kept for every later include of it.
+    const json* raw_file(const std::string& path) {
+        if (auto it = raw.find(path); it != raw.end()) return &it->second;
+        auto j = parse_file(path);
+        return j ? &(raw[path] = std::move(*j)) : nullptr;
     }
 
     bool apply_common_keys(const json& j, template_node& n, const std::string& file, const std::string& obj) {
@@ -181,7 +188,10 @@ struct template_loader {
                 tc.enabled = value.get<bool>();
                 continue;
             }
-            tc.fields[key] = value;
+            if (file == owned_file)
+                tc.fields[key] = std::move(const_cast<json&>(value));  // read once, never again
+            else
+                tc.fields[key] = value;
             tc.origins[key] = {file, up};
         }
         return true;
@@ -329,10 +339,19 @@ const template_resource* resources::load_template(std::string_view path, std::st
     template_loader loader{*this, types_, raw_, {p}, {}};
     auto res = std::make_unique<template_resource>();
     res->path = p;
+    std::optional<json> own;
     auto load = [&]() -> bool {
         if (!exists(p)) return loader.fail(p, "", "no such resource (" + file_of(p).string() + ")");
-        const json* j = loader.raw_file(p);
-        if (!j) return false;
+        // A file that no include has parsed yet is parsed for this load alone.
+        const json* j = nullptr;
+        if (auto it = raw_.find(p); it != raw_.end()) {
+            j = &it->second;
+        } else {
+            own = loader.parse_file(p);
+            if (!own) return false;
+            j = &*own;
+            loader.owned_file = p;
+        }
         if (j->is_object() && j->contains("scene")) {
             res->is_scene = true;
             if (!(*j)["scene"].is_boolean() || !(*j)["scene"].get<bool>())

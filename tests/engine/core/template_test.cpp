@@ -146,6 +146,36 @@ TEST_F(CoreTemplates, LoadedOnceAndKept) {
     EXPECT_EQ(load("Level/3")->name, "First");
 }
 
+// A file may be loaded on its own and also included by another; its values arrive whole both ways, in
+// either order.
+TEST_F(CoreTemplates, AFileLoadedAloneAndIncludedKeepsItsValuesEitherWay) {
+    for (bool alone_first : {true, false}) {
+        SCOPED_TRACE(alone_first ? "loaded alone first" : "included first");
+        const std::string card = alone_first ? "UI/CardA" : "UI/CardB";
+        const std::string board = alone_first ? "Level/5" : "Level/6";
+        write_asset(card, R"({"name": "Card", "components": [{"type": "Probe", "label": "card", "count": 2},
+            {"type": "Holder", "words": ["one", "two"], "numbers": [1, 2, 3], "target": "Face"}],
+            "children": [{"name": "Face"}]})");
+        write_asset(board, R"({"name": "Board", "children": [{"include": ")" + card + R"("}]})");
+        std::vector<engine::object*> cards;
+        for (int round = 0; round < 2; ++round) {
+            const bool alone = (round == 0) == alone_first;
+            engine::object* built = load(alone ? card : board);
+            ASSERT_NE(built, nullptr);
+            cards.push_back(alone ? built : built->find("Card"));
+        }
+        for (engine::object* c : cards) {
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->get_component<probe>()->label, "card");
+            EXPECT_EQ(c->get_component<probe>()->count, 2);
+            auto* h = c->get_component<holder>();
+            EXPECT_THAT(h->words, ElementsAre("one", "two"));
+            EXPECT_THAT(h->numbers, ElementsAre(1, 2, 3));
+            EXPECT_EQ(h->target.get(), c->find("Face"));
+        }
+    }
+}
+
 TEST_F(CoreTemplates, BuildsUnderAParent) {
     write_asset(
         "UI/Panel",
