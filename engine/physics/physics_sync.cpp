@@ -25,9 +25,9 @@ b2BodyType b2_type(body_kind k) {
 }
 
 // The collider's shape in the space of the body on `body_object`: the collider's object or an ancestor.
-// Written into `g`, whose storage is reused.
-void geometry_of(const collider& c, const object& body_object, body_geometry& g) {
-    local_shape s = c.shape();
+// Written into `g`; `s` holds the local shape on the way. The storage of both is reused.
+void geometry_of(const collider& c, const object& body_object, local_shape& s, body_geometry& g) {
+    c.shape_into(s);
     const transform* body_t = &body_object.transform();
     vec2 body_scale = body_t->lossy_scale();
     auto to_body = [&](vec2 v) {
@@ -154,7 +154,7 @@ void physics_world::sync_collider(collider_record& r) {
     r.layer = layer;
     if (!scratch_geometry_) scratch_geometry_ = std::make_unique<body_geometry>();
     body_geometry& g = *scratch_geometry_;
-    geometry_of(c, attached ? attached->owner->game_object() : obj, g);
+    geometry_of(c, attached ? attached->owner->game_object() : obj, scratch_shape_, g);
     if (!r.has_built || host != r.host || !(g == r.built)) {
         clear_fixtures(r);
         r.built = g;

@@ -143,6 +143,7 @@ private:
     std::uint64_t next_serial_ = 1;
     std::uint64_t body_changes_ = 0;                   // bodies added or removed so far
     std::unique_ptr<body_geometry> scratch_geometry_;  // sync_collider's, reused between colliders
+    local_shape scratch_shape_;                        // the same
     contact_tracker contacts_;
 };
 
