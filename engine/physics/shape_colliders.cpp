@@ -15,9 +15,11 @@ void box_collider::shape_into(local_shape& out) const {
     vec2 h = size * 0.5f;
     out.type = local_shape::kind::polygon;
     out.radius = 0;
-    out.points.clear();
-    for (vec2 corner : {vec2{-h.x, -h.y}, vec2{h.x, -h.y}, vec2{h.x, h.y}, vec2{-h.x, h.y}})
-        out.points.push_back(offset + corner);
+    out.points.resize(4);
+    out.points[0] = offset + vec2{-h.x, -h.y};
+    out.points[1] = offset + vec2{h.x, -h.y};
+    out.points[2] = offset + vec2{h.x, h.y};
+    out.points[3] = offset + vec2{-h.x, h.y};
 }
 
 void circle_collider::shape_into(local_shape& out) const {
