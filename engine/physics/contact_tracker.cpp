@@ -98,6 +98,11 @@ bool contact_tracker::stay_has_hearer(pair& p) {
     return false;
 }
 
+bool contact_tracker::stays_heard() {
+    return std::any_of(pairs_.begin(), pairs_.end(),
+                       [](known_pair& kp) { return stay_has_hearer(*kp.second); });
+}
+
 void contact_tracker::end(const std::shared_ptr<pair>& p) {
     p->ended = true;
     queue_.push_back({p, phase::exit, {}, {}});

@@ -49,6 +49,8 @@ public:
     void dispatch();
 
     bool is_touching(const collider& a, const collider& b) const;
+    // Whether any known pair has a stay that someone hears.
+    bool stays_heard();
     std::size_t pair_count() const { return pairs_.size(); }
 
 private:
