@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/core/float_chars.h"
 
 namespace engine {
 
@@ -178,7 +181,12 @@ private:
     template <class N>
     static bool convert(const char* from, const char* to, Json& out) {
         N n{};
-        auto [ptr, ec] = std::from_chars(from, to, n);
+        std::from_chars_result r;
+        if constexpr (std::is_floating_point_v<N>)
+            r = float_from_chars(from, to, n);  // the web build's library has no floating from_chars
+        else
+            r = std::from_chars(from, to, n);
+        auto [ptr, ec] = r;
         if (ec != std::errc() || ptr != to) return false;
         out = n;
         return true;
