@@ -119,6 +119,47 @@ bool type_is_a(const type_info* type, const type_info* base) {
     return type && base && type->is_a(*base);
 }
 
+std::string field_codec<bool>::check(const json& j, const field_context&) {
+    return j.is_boolean() ? "" : "expected true or false, got " + json_kind(j);
+}
+
+void field_codec<bool>::read(const json& j, bool& v, const field_context&) {
+    v = j.get<bool>();
+}
+
+std::string field_codec<std::string>::check(const json& j, const field_context&) {
+    return j.is_string() ? "" : "expected text, got " + json_kind(j);
+}
+
+void field_codec<std::string>::read(const json& j, std::string& v, const field_context&) {
+    v = j.get<std::string>();
+}
+
+template struct field_codec<int>;
+template struct field_codec<float>;
+
+std::string check_enum_value(const json& j, std::span<const char* const> names) {
+    if (j.is_string()) {
+        if (enum_name_index(j, names) >= 0) return "";
+    } else if (j.is_number_integer()) {
+        const auto i = j.get<long long>();
+        if (i >= 0 && i < static_cast<long long>(names.size())) return "";
+    }
+    std::string list;
+    for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+    if (j.is_string()) return "unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")";
+    if (j.is_number_integer())
+        return std::to_string(j.get<long long>()) + " is out of range (one of: " + list + ")";
+    return "expected one of: " + list + ", got " + json_kind(j);
+}
+
+int enum_name_index(const json& j, std::span<const char* const> names) {
+    const std::string& text = j.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (text == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
 std::string json_kind(const json& j) {
     switch (j.type()) {
         case json::value_t::null:
