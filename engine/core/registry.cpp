@@ -46,6 +46,33 @@ bool type_info::is_a(const type_info& other) const {
     return false;
 }
 
+void add_field(type_info& info, std::string_view name, field_info::check_fn check,
+               field_info::assign_fn assign, const member_bytes<sizeof(int component::*)>& member) {
+    field_info& f = info.fields.emplace_back();
+    f.name = name;
+    f.check = check;
+    f.assign_to = assign;
+    f.member = member;
+}
+
+void add_operation(type_info& info, std::string_view name, arg_kind arg, operation_info::call_fn call,
+                   const member_bytes<sizeof(void (component::*)())>& member) {
+    operation_info& o = info.operations.emplace_back();
+    o.name = name;
+    o.arg = arg;
+    o.call_with = call;
+    o.member = member;
+}
+
+void add_function_operation(type_info& info, std::string_view name, arg_kind arg,
+                            std::function<void(component&, const op_arg&)> fn) {
+    operation_info& o = info.operations.emplace_back();
+    o.name = name;
+    o.arg = arg;
+    o.call_with = &detail::call_function;
+    o.function = std::move(fn);
+}
+
 registry::registry() = default;
 
 type_info& registry::insert(std::string name, std::type_index type, std::type_index base) {

@@ -252,62 +252,59 @@ std::unique_ptr<component> create_component() {
 
 }  // namespace detail
 
+// The out-of-line halves of type_builder: every registration is one call, not an inlined copy.
+void add_field(type_info& info, std::string_view name, field_info::check_fn check,
+               field_info::assign_fn assign, const member_bytes<sizeof(int component::*)>& member);
+void add_operation(type_info& info, std::string_view name, arg_kind arg, operation_info::call_fn call,
+                   const member_bytes<sizeof(void (component::*)())>& member);
+void add_function_operation(type_info& info, std::string_view name, arg_kind arg,
+                            std::function<void(component&, const op_arg&)> fn);
+
 template <class T>
 class type_builder {
 public:
     explicit type_builder(type_info& info) : info_(info) {}
 
     template <class C, class M>
-    requires(!std::is_function_v<M> && std::is_base_of_v<C, T>) type_builder& field(std::string name,
+    requires(!std::is_function_v<M> && std::is_base_of_v<C, T>) type_builder& field(std::string_view name,
                                                                                     M C::*member) {
-        field_info& f = info_.fields.emplace_back();
-        f.name = std::move(name);
-        f.check = &field_codec<M>::check;
-        f.assign_to = &detail::assign_member<T, C, M>;
-        f.member = decltype(f.member)::of(member);
+        add_field(info_, name, &field_codec<M>::check, &detail::assign_member<T, C, M>,
+                  member_bytes<sizeof(int component::*)>::of(member));
         return *this;
     }
 
     template <class C, class R>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)()) {
-        return add_op(std::move(name), arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)()) {
+        return add_op(name, arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
     }
 
     template <class C, class R, class A>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A)) {
-        return add_op(std::move(name), detail::arg_kind_of<A>(),
-                      &detail::call_member_with<T, decltype(fn), A>, fn);
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)(A)) {
+        return add_op(name, detail::arg_kind_of<A>(), &detail::call_member_with<T, decltype(fn), A>, fn);
     }
 
     template <class C, class R>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)() const) {
-        return add_op(std::move(name), arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)() const) {
+        return add_op(name, arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
     }
 
     template <class C, class R, class A>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A) const) {
-        return add_op(std::move(name), detail::arg_kind_of<A>(),
-                      &detail::call_member_with<T, decltype(fn), A>, fn);
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)(A) const) {
+        return add_op(name, detail::arg_kind_of<A>(), &detail::call_member_with<T, decltype(fn), A>, fn);
     }
 
     // An operation written as a function of the component and the argument.
-    type_builder& op(std::string name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
-        operation_info& o = info_.operations.emplace_back();
-        o.name = std::move(name);
-        o.arg = arg;
-        o.call_with = &detail::call_function;
-        o.function = [fn = std::move(fn)](component& c, const op_arg& a) { fn(static_cast<T&>(c), a); };
+    type_builder& op(std::string_view name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
+        add_function_operation(info_, name, arg, [fn = std::move(fn)](component& c, const op_arg& a) {
+            fn(static_cast<T&>(c), a);
+        });
         return *this;
     }
 
 private:
     template <class F>
-    type_builder& add_op(std::string name, arg_kind arg, operation_info::call_fn call, F fn) {
-        operation_info& o = info_.operations.emplace_back();
-        o.name = std::move(name);
-        o.arg = arg;
-        o.call_with = call;
-        o.member = decltype(o.member)::of(fn);
+    type_builder& add_op(std::string_view name, arg_kind arg, operation_info::call_fn call, F fn) {
+        add_operation(info_, name, arg, call, member_bytes<sizeof(void(component::*)())>::of(fn));
         return *this;
     }
 
