@@ -203,6 +203,7 @@ void object::attach(std::unique_ptr<component> c, std::type_index type) {
     ref.object_ = this;
     ref.type_ = rt_.types().find(type);
     components_.push_back(std::move(c));
+    ++rt_.components_added_;
     if (!live_) return;
     rt_.component_attached(ref);
     if (active_in_hierarchy_ && !destroying_) {

@@ -105,6 +105,8 @@ public:
     const std::vector<std::unique_ptr<object>>& roots() const { return roots_; }
     // Counts the objects moved to another parent so far: caches of what lies above an object compare it.
     std::uint64_t reparent_count() const { return reparent_count_; }
+    // Components attached to objects so far: lets callers cache what an object's components can do.
+    std::uint64_t components_added() const { return components_added_; }
     // Object by path from a root: "Canvas/Panel/Close". Inactive objects are found too.
     object* find(std::string_view path) const;
     template <class T>
@@ -201,6 +203,7 @@ private:
 
     std::vector<std::unique_ptr<object>> roots_;
     std::uint64_t reparent_count_ = 0;
+    std::uint64_t components_added_ = 0;
     std::vector<handle<component>> live_;
     // The live components whose type defines fixed_update, update, late_update (unregistered: all).
     std::vector<handle<component>> fixed_updating_, updating_, late_updating_;

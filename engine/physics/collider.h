@@ -50,7 +50,13 @@ public:
     // The rigid_body this collider is part of; null for a static collider (or without a physics world).
     rigid_body* attached_rigid_body() const;
 
-    virtual local_shape shape() const = 0;
+    local_shape shape() const {
+        local_shape s;
+        shape_into(s);
+        return s;
+    }
+    // Writes the shape into `out`, reusing its storage (the physics step compares it every step).
+    virtual void shape_into(local_shape& out) const = 0;
 
     void on_enable() override;
     void on_disable() override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/registry.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -76,17 +77,30 @@ std::shared_ptr<contact_tracker::pair> contact_tracker::make_pair_of(collider& a
 }
 
 // A stay is heard only by components that define its callback, on objects that heard the enter; most
-// resting pairs have none, and queuing nothing for them keeps a quiet scene's step cheap.
-bool contact_tracker::stay_has_hearer(const pair& p) {
+// resting pairs have none, and queuing nothing for them keeps a quiet scene's step cheap. What an object's
+// components define is cached until a component is added anywhere (one removed meanwhile just hears
+// nothing when the report comes).
+bool contact_tracker::stay_has_hearer(pair& p) {
     const unsigned bit = p.trigger ? contact_callback::trigger_stay : contact_callback::collision_stay;
-    for (const side& s : p.sides)
-        for (const listener& l : s.listeners) {
+    for (side& s : p.sides)
+        for (listener& l : s.listeners) {
             object* target = l.heard_enter ? l.target.get() : nullptr;
             if (!target) continue;
-            for (auto& c : target->components())
-                if (!c->type() || (c->type()->contact_callbacks & bit)) return true;
+            const std::uint64_t now = target->rt().components_added();
+            if (l.callbacks_at != now) {
+                l.callbacks = 0;
+                for (auto& c : target->components())
+                    l.callbacks |= c->type() ? c->type()->contact_callbacks : ~0u;
+                l.callbacks_at = now;
+            }
+            if (l.callbacks & bit) return true;
         }
     return false;
+}
+
+bool contact_tracker::stays_heard() {
+    return std::any_of(pairs_.begin(), pairs_.end(),
+                       [](known_pair& kp) { return stay_has_hearer(*kp.second); });
 }
 
 void contact_tracker::end(const std::shared_ptr<pair>& p) {

@@ -49,6 +49,8 @@ public:
     void dispatch();
 
     bool is_touching(const collider& a, const collider& b) const;
+    // Whether any known pair has a stay that someone hears.
+    bool stays_heard();
     std::size_t pair_count() const { return pairs_.size(); }
 
 private:
@@ -58,6 +60,9 @@ private:
     struct listener {
         handle<object> target;
         bool heard_enter = false;
+        // The contact callbacks its components define, as of the runtime's components_added count.
+        unsigned callbacks = 0;
+        std::uint64_t callbacks_at = ~std::uint64_t{0};
     };
     struct side {
         handle<component> own;  // the collider
@@ -92,7 +97,7 @@ private:
     static key key_of(const collider& a, const collider& b);
     std::shared_ptr<pair> make_pair_of(collider& a, collider& b, bool trigger) const;
     void end(const std::shared_ptr<pair>& p);
-    static bool stay_has_hearer(const pair& p);
+    static bool stay_has_hearer(pair& p);
     touch& add_touch(collider& a, collider& b, bool trigger);
     // The points (in arrival order) and the first arrival's normal of snapshot_[first, last).
     void read_points(std::size_t first, std::size_t last, report& into);

@@ -25,24 +25,25 @@ b2BodyType b2_type(body_kind k) {
 }
 
 // The collider's shape in the space of the body on `body_object`: the collider's object or an ancestor.
-// Written into `g`, whose storage is reused.
-void geometry_of(const collider& c, const object& body_object, body_geometry& g) {
-    local_shape s = c.shape();
+// Written into `g`; `s` holds the local shape on the way. The storage of both is reused.
+void geometry_of(const collider& c, const object& body_object, local_shape& s, body_geometry& g) {
+    c.shape_into(s);
+    const transform* own_t = &c.transform();
     const transform* body_t = &body_object.transform();
-    vec2 body_scale = body_t->lossy_scale();
-    auto to_body = [&](vec2 v) {
-        for (const transform* t = &c.transform(); t && t != body_t; t = t->parent())
-            v = rotate({v.x * t->local_scale.x, v.y * t->local_scale.y}, t->local_rotation) +
-                t->local_position.xy();
-        return vec2{v.x * body_scale.x, v.y * body_scale.y};
-    };
+    const vec2 body_scale = body_t->lossy_scale();
     g.type = s.type;
     g.trigger = c.is_trigger;
     g.radius = 0;
-    g.points.clear();
-    for (vec2 p : s.points) g.points.push_back(to_body(p));
+    g.points.resize(s.points.size());
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+        vec2 v = s.points[i];
+        for (const transform* t = own_t; t && t != body_t; t = t->parent())
+            v = rotate({v.x * t->local_scale.x, v.y * t->local_scale.y}, t->local_rotation) +
+                t->local_position.xy();
+        g.points[i] = {v.x * body_scale.x, v.y * body_scale.y};
+    }
     if (s.type == local_shape::kind::circle) {
-        vec2 ls = c.transform().lossy_scale();
+        vec2 ls = own_t->lossy_scale();
         g.radius = s.radius * std::max(std::abs(ls.x), std::abs(ls.y));
     }
 }
@@ -154,7 +155,7 @@ void physics_world::sync_collider(collider_record& r) {
     r.layer = layer;
     if (!scratch_geometry_) scratch_geometry_ = std::make_unique<body_geometry>();
     body_geometry& g = *scratch_geometry_;
-    geometry_of(c, attached ? attached->owner->game_object() : obj, g);
+    geometry_of(c, attached ? attached->owner->game_object() : obj, scratch_shape_, g);
     if (!r.has_built || host != r.host || !(g == r.built)) {
         clear_fixtures(r);
         r.built = g;

@@ -247,14 +247,21 @@ void physics_world::write_back() {
     }
 }
 
+bool physics_world::any_body_awake() const {
+    return std::any_of(bodies_.begin(), bodies_.end(), [](auto& r) { return r->body && r->body->IsAwake(); });
+}
+
 void physics_world::fixed_step(runtime&, double dt) {
     float h = static_cast<float>(dt);
     sync();
     apply_inputs(h);
+    // Nothing changed and everything sleeps: every pair touches as it did, so the step has nothing to report
+    // unless someone hears stays.
+    const bool quiet = !disturbed_ && !any_body_awake();
     wake_if_disturbed();
     world_->Step(h, velocity_iterations, position_iterations);
     write_back();
-    collect_contacts();
+    if (!quiet || contacts_.stays_heard()) collect_contacts();
     contacts_.dispatch();
 }
 

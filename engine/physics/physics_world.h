@@ -21,7 +21,8 @@
 // Bodies at rest fall asleep, as Box2D lets them: a sleeping body is not solved, and its contacts keep
 // reporting stays as they last were. Anything the scene changes in the world (a body or collider added,
 // removed, moved, retyped or reshaped, a velocity, force, move or gravity set) wakes every body before the
-// next step, so nothing rests in mid-air where code moved its support.
+// next step, so nothing rests in mid-air where code moved its support. A step in which nothing changed and
+// every body sleeps has the same pairs as the last one, and skips the contact pass unless a stay is heard.
 //
 // Settings (gravity, layer matrix) belong to the system and outlast scene loads; bodies do not: the Box2D
 // world is made anew when a scene unloads, and the colliders of persistent objects rejoin the new one.
@@ -126,6 +127,7 @@ private:
     void apply_mass(body_record& r);
     void apply_inputs(float dt);
     void wake_if_disturbed();
+    bool any_body_awake() const;
     void write_back();
     void collect_contacts();
     void collect_kinematic_contacts();
@@ -143,6 +145,7 @@ private:
     std::uint64_t next_serial_ = 1;
     std::uint64_t body_changes_ = 0;                   // bodies added or removed so far
     std::unique_ptr<body_geometry> scratch_geometry_;  // sync_collider's, reused between colliders
+    local_shape scratch_shape_;                        // the same
     contact_tracker contacts_;
 };
 

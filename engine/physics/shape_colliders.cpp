@@ -2,28 +2,38 @@
 
 namespace engine {
 
-local_shape box_collider::shape() const {
+namespace {
+void offset_points(local_shape& out, local_shape::kind type, const std::vector<vec2>& points, vec2 offset) {
+    out.type = type;
+    out.radius = 0;
+    out.points.assign(points.begin(), points.end());
+    for (vec2& p : out.points) p += offset;
+}
+}  // namespace
+
+void box_collider::shape_into(local_shape& out) const {
     vec2 h = size * 0.5f;
-    return {local_shape::kind::polygon,
-            {offset + vec2{-h.x, -h.y}, offset + vec2{h.x, -h.y}, offset + vec2{h.x, h.y},
-             offset + vec2{-h.x, h.y}},
-            0};
+    out.type = local_shape::kind::polygon;
+    out.radius = 0;
+    out.points.resize(4);
+    out.points[0] = offset + vec2{-h.x, -h.y};
+    out.points[1] = offset + vec2{h.x, -h.y};
+    out.points[2] = offset + vec2{h.x, h.y};
+    out.points[3] = offset + vec2{-h.x, h.y};
 }
 
-local_shape circle_collider::shape() const {
-    return {local_shape::kind::circle, {offset}, radius};
+void circle_collider::shape_into(local_shape& out) const {
+    out.type = local_shape::kind::circle;
+    out.points.assign(1, offset);
+    out.radius = radius;
 }
 
-local_shape polygon_collider::shape() const {
-    local_shape s{local_shape::kind::polygon, points, 0};
-    for (vec2& p : s.points) p += offset;
-    return s;
+void polygon_collider::shape_into(local_shape& out) const {
+    offset_points(out, local_shape::kind::polygon, points, offset);
 }
 
-local_shape edge_collider::shape() const {
-    local_shape s{local_shape::kind::polyline, points, 0};
-    for (vec2& p : s.points) p += offset;
-    return s;
+void edge_collider::shape_into(local_shape& out) const {
+    offset_points(out, local_shape::kind::polyline, points, offset);
 }
 
 }  // namespace engine

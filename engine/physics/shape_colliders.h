@@ -10,27 +10,27 @@ namespace engine {
 class box_collider : public collider {
 public:
     vec2 size{1, 1};
-    local_shape shape() const override;
+    void shape_into(local_shape& out) const override;
 };
 
 class circle_collider : public collider {
 public:
     float radius = 0.5f;  // scaled by the larger of the object's two scale factors
-    local_shape shape() const override;
+    void shape_into(local_shape& out) const override;
 };
 
 // Corners in order; a concave outline is split into triangles. The outline must not cross itself.
 class polygon_collider : public collider {
 public:
     std::vector<vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    local_shape shape() const override;
+    void shape_into(local_shape& out) const override;
 };
 
 // Two-sided segments through the points. Has no area: point queries never find it.
 class edge_collider : public collider {
 public:
     std::vector<vec2> points{{-0.5f, 0}, {0.5f, 0}};
-    local_shape shape() const override;
+    void shape_into(local_shape& out) const override;
 };
 
 }  // namespace engine

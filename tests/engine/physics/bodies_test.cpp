@@ -110,12 +110,27 @@ TEST_F(physics_bodies, a_kinematic_platform_moved_by_transform_lifts_what_rests_
     EXPECT_NEAR(position(crate).y, 2, 0.05f);
 }
 
-// A crate left resting falls asleep; whatever the scene then changes under it must wake it.
+// Hears enters and exits only, so a world at rest has no stay to report to it.
+class edge_listener : public engine::component {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void on_collision_enter(const engine::contact& c) override { note("enter", c); }
+    void on_collision_exit(const engine::contact& c) override { note("exit", c); }
+
+private:
+    void note(const char* what, const engine::contact& c) {
+        heard->push_back(game_object().name + ":" + what + "(" + (c.other ? c.other->name : "gone") + ")");
+    }
+};
+
+// A crate left resting falls asleep; whatever the scene then changes under it must wake it, and the
+// contact's end must be heard even though nobody listened to its stays.
 TEST_F(physics_bodies, a_sleeping_body_wakes_when_the_scene_changes_around_it) {
     struct row {
         const char* what;
         std::function<void(engine::physics_world&, object* floor, object* crate)> act;
         std::function<bool(vec2 crate)> moved;
+        bool leaves_floor;
     };
     auto fell = [](vec2 p) { return p.y < 0; };
     const row rows[] = {
@@ -123,37 +138,50 @@ TEST_F(physics_bodies, a_sleeping_body_wakes_when_the_scene_changes_around_it) {
          [](auto&, object* f, object*) {
              f->transform().set_position({0, -3, 0});
          },
-         fell},
+         fell, true},
         {"floor's shape moved aside",
          [](auto&, object* f, object*) {
              f->get_component<engine::box_collider>()->offset = {8, 0};
          },
-         fell},
+         fell, true},
         {"layers no longer collide", [](auto& w, object*, object*) { w.set_layers_collide(0, 8, false); },
-         fell},
+         fell, true},
         {"gravity turned sideways",
          [](auto& w, object*, object*) {
              w.set_gravity({-9.81f, 0});
          },
-         [](vec2 p) { return p.x < -0.5f; }},
+         [](vec2 p) { return p.x < -0.5f; }, false},
         {"gravity scale reversed",
          [](auto&, object*, object* c) { c->get_component<engine::rigid_body>()->gravity_scale = -1; },
-         [](vec2 p) { return p.y > 2; }},
+         [](vec2 p) { return p.y > 2; }, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         start();
-        object* floor = make("Floor", {0, 0});
+        rt().types().add<edge_listener>("edge_listener");
+        std::vector<std::string> heard;
+        auto quiet_object = [&](const char* name, vec2 at) {
+            object* o = rt().create_object(name);
+            o->transform().set_position({at, 0});
+            o->add_component<edge_listener>()->heard = &heard;
+            return o;
+        };
+        object* floor = quiet_object("Floor", {0, 0});
         box(floor, {10, 1});
-        object* crate = make("Crate", {0, 1});
+        object* crate = quiet_object("Crate", {0, 1});
         crate->layer = 8;
         box(crate);
         body(crate, body_kind::dynamic_body);
         frames(100);  // two seconds at rest: asleep
         ASSERT_NEAR(position(crate).y, 1, 0.03f);
+        ASSERT_THAT(heard, ::testing::UnorderedElementsAre("Floor:enter(Crate)", "Crate:enter(Floor)"));
+        heard.clear();
         r.act(world(), floor, crate);
         frames(30);
         EXPECT_TRUE(r.moved(position(crate))) << position(crate).x << ", " << position(crate).y;
+        if (r.leaves_floor) {
+            EXPECT_THAT(heard, ::testing::UnorderedElementsAre("Floor:exit(Crate)", "Crate:exit(Floor)"));
+        }
     }
 }
 
