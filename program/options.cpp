@@ -82,22 +82,22 @@ std::optional<options> parse_options(const std::vector<std::string>& args, std::
         else if (a == "--verbose")
             o.verbose = true;
         else if (a == "--frames") {
-            long n;
+            long n = 0;
             if (!value(v) || !parse_number(v, n) || n < 0)
                 return *error = "--frames needs a whole number >= 0", std::nullopt;
             o.frames = n;
         } else if (a == "--fixed-dt") {
-            double d;
+            double d = 0;
             if (!value(v) || !parse_number(v, d) || !(d > 0) || d > 1)
                 return *error = "--fixed-dt needs seconds in (0, 1]", std::nullopt;
             o.fixed_dt = d;
         } else if (a == "--level") {
-            int n;
+            int n = 0;
             if (!value(v) || !parse_number(v, n) || n < 1)
                 return *error = "--level needs a level number >= 1", std::nullopt;
             o.level = n;
         } else if (a == "--seed") {
-            std::uint64_t n;
+            std::uint64_t n = 0;
             if (!value(v) || !parse_number(v, n)) return *error = "--seed needs a whole number", std::nullopt;
             o.seed = n;
         } else if (a == "--data-dir") {

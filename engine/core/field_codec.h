@@ -12,6 +12,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,10 +68,8 @@ struct field_codec;
 
 template <>
 struct field_codec<bool> {
-    static std::string check(const json& j, const field_context&) {
-        return j.is_boolean() ? "" : "expected true or false, got " + json_kind(j);
-    }
-    static void read(const json& j, bool& v, const field_context&) { v = j.get<bool>(); }
+    static std::string check(const json& j, const field_context&);
+    static void read(const json& j, bool& v, const field_context&);
 };
 
 template <class T>
@@ -100,46 +99,34 @@ struct field_codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 
 template <>
 struct field_codec<std::string> {
-    static std::string check(const json& j, const field_context&) {
-        return j.is_string() ? "" : "expected text, got " + json_kind(j);
-    }
-    static void read(const json& j, std::string& v, const field_context&) { v = j.get<std::string>(); }
+    static std::string check(const json& j, const field_context&);
+    static void read(const json& j, std::string& v, const field_context&);
 };
+
+// The codecs most fields use are made once, in registry.cpp.
+extern template struct field_codec<int>;
+extern template struct field_codec<float>;
+
+// The work of the codec for enums with names, shared by all of them: "" when j is one of the names or
+// an index into them; the index of the name j holds, or -1.
+std::string check_enum_value(const json& j, std::span<const char* const> names);
+int enum_name_index(const json& j, std::span<const char* const> names);
 
 template <class E>
 struct field_codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static std::string check(const json& j, const field_context&) {
-        if constexpr (has_enum_names<E>::value) {
-            std::string list;
-            for (std::string_view n : enum_names<E>::names)
-                list += (list.empty() ? "" : ", ") + std::string(n);
-            if (j.is_string()) {
-                for (std::string_view n : enum_names<E>::names)
-                    if (n == j.get<std::string>()) return "";
-                return "unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")";
-            }
-            if (j.is_number_integer()) {
-                auto i = j.get<long long>();
-                if (i >= 0 && i < static_cast<long long>(std::size(enum_names<E>::names))) return "";
-                return std::to_string(i) + " is out of range (one of: " + list + ")";
-            }
-            return "expected one of: " + list + ", got " + json_kind(j);
-        } else {
+        if constexpr (has_enum_names<E>::value)
+            return check_enum_value(j, enum_names<E>::names);
+        else
             return j.is_number_integer() ? "" : "expected an enum value, got " + json_kind(j);
-        }
     }
     static void read(const json& j, E& v, const field_context&) {
         if (j.is_number_integer()) {
             v = static_cast<E>(j.get<int>());
             return;
         }
-        if constexpr (has_enum_names<E>::value) {
-            int i = 0;
-            for (std::string_view n : enum_names<E>::names) {
-                if (n == j.get<std::string>()) v = static_cast<E>(i);
-                ++i;
-            }
-        }
+        if constexpr (has_enum_names<E>::value)
+            if (const int i = enum_name_index(j, enum_names<E>::names); i >= 0) v = static_cast<E>(i);
     }
 };
 

@@ -67,6 +67,13 @@ std::optional<Json> parse_json_text(std::string_view text, std::string* error, b
     }
 }
 
+// Made once, in json_text.cpp, for the two flavours the engine reads: the parser is the same optimised
+// code whichever file asks for it.
+extern template std::optional<nlohmann::json> parse_json_text<nlohmann::json>(std::string_view, std::string*,
+                                                                              bool);
+extern template std::optional<nlohmann::ordered_json> parse_json_text<nlohmann::ordered_json>(
+    std::string_view, std::string*, bool);
+
 // A JSON number that reads as a float without turning infinite: finite and within ±FLT_MAX. Every
 // float read from a file goes through this, so 1e39 is refused instead of loading as infinity.
 template <class Json>

@@ -46,6 +46,33 @@ bool type_info::is_a(const type_info& other) const {
     return false;
 }
 
+void add_field(type_info& info, std::string_view name, field_info::check_fn check,
+               field_info::assign_fn assign, const member_bytes<sizeof(int component::*)>& member) {
+    field_info& f = info.fields.emplace_back();
+    f.name = name;
+    f.check = check;
+    f.assign_to = assign;
+    f.member = member;
+}
+
+void add_operation(type_info& info, std::string_view name, arg_kind arg, operation_info::call_fn call,
+                   const member_bytes<sizeof(void (component::*)())>& member) {
+    operation_info& o = info.operations.emplace_back();
+    o.name = name;
+    o.arg = arg;
+    o.call_with = call;
+    o.member = member;
+}
+
+void add_function_operation(type_info& info, std::string_view name, arg_kind arg,
+                            std::function<void(component&, const op_arg&)> fn) {
+    operation_info& o = info.operations.emplace_back();
+    o.name = name;
+    o.arg = arg;
+    o.call_with = &detail::call_function;
+    o.function = std::move(fn);
+}
+
 registry::registry() = default;
 
 type_info& registry::insert(std::string name, std::type_index type, std::type_index base) {
@@ -117,6 +144,47 @@ const type_info* registered_type(const field_context& ctx, std::type_index type)
 
 bool type_is_a(const type_info* type, const type_info* base) {
     return type && base && type->is_a(*base);
+}
+
+std::string field_codec<bool>::check(const json& j, const field_context&) {
+    return j.is_boolean() ? "" : "expected true or false, got " + json_kind(j);
+}
+
+void field_codec<bool>::read(const json& j, bool& v, const field_context&) {
+    v = j.get<bool>();
+}
+
+std::string field_codec<std::string>::check(const json& j, const field_context&) {
+    return j.is_string() ? "" : "expected text, got " + json_kind(j);
+}
+
+void field_codec<std::string>::read(const json& j, std::string& v, const field_context&) {
+    v = j.get<std::string>();
+}
+
+template struct field_codec<int>;
+template struct field_codec<float>;
+
+std::string check_enum_value(const json& j, std::span<const char* const> names) {
+    if (j.is_string()) {
+        if (enum_name_index(j, names) >= 0) return "";
+    } else if (j.is_number_integer()) {
+        const auto i = j.get<long long>();
+        if (i >= 0 && i < static_cast<long long>(names.size())) return "";
+    }
+    std::string list;
+    for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+    if (j.is_string()) return "unknown value \"" + j.get<std::string>() + "\" (one of: " + list + ")";
+    if (j.is_number_integer())
+        return std::to_string(j.get<long long>()) + " is out of range (one of: " + list + ")";
+    return "expected one of: " + list + ", got " + json_kind(j);
+}
+
+int enum_name_index(const json& j, std::span<const char* const> names) {
+    const std::string& text = j.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (text == names[i]) return static_cast<int>(i);
+    return -1;
 }
 
 std::string json_kind(const json& j) {

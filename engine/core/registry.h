@@ -10,6 +10,8 @@
 // Fields are validated before any object is built, so setting them cannot fail.
 #pragma once
 
+#include <array>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -44,23 +46,56 @@ struct op_arg {
     static op_arg of(object* v) { return {arg_kind::object, false, 0, 0, {}, handle<object>(v)}; }
 };
 
+// Member pointers kept as their bytes, so that one plain function per field or operation type (not a
+// std::function per registration) can use them again.
+template <std::size_t N>
+struct member_bytes {
+    std::array<unsigned char, N> bytes{};
+
+    template <class P>
+    static member_bytes of(P member) {
+        static_assert(sizeof(P) <= N && std::is_trivially_copyable_v<P>);
+        member_bytes m;
+        std::memcpy(m.bytes.data(), &member, sizeof(P));
+        return m;
+    }
+    template <class P>
+    P as() const {
+        P member;
+        std::memcpy(&member, bytes.data(), sizeof(P));
+        return member;
+    }
+};
+
 struct field_info {
+    using check_fn = std::string (*)(const json&, const field_context&);
+    using assign_fn = void (*)(const field_info&, component&, const json&, const field_context&);
+
     std::string name;
-    std::function<std::string(const json&, const field_context&)> check;
-    std::function<void(component&, const json&, const field_context&)> assign;
+    check_fn check = nullptr;
+    assign_fn assign_to = nullptr;
+    member_bytes<sizeof(int component::*)> member;
+
+    void assign(component& c, const json& j, const field_context& ctx) const { assign_to(*this, c, j, ctx); }
 };
 
 struct operation_info {
+    using call_fn = void (*)(const operation_info&, component&, const op_arg&);
+
     std::string name;
     arg_kind arg = arg_kind::none;
-    std::function<void(component&, const op_arg&)> call;
+    call_fn call_with = nullptr;
+    member_bytes<sizeof(void (component::*)())> member;
+    std::function<void(component&, const op_arg&)> function;  // for an operation written as a function
+
+    void call(component& c, const op_arg& a) const { call_with(*this, c, a); }
 };
 
 struct type_info {
     std::string name;
     std::type_index type = typeid(void);
     const type_info* base = nullptr;
-    std::function<std::unique_ptr<component>()> create;  // empty for abstract types
+    std::unique_ptr<component> (*create)() = nullptr;  // null for abstract types
     std::vector<field_info> fields;
     std::vector<operation_info> operations;
     // Which contact callbacks the type (or a base below component) overrides; contact delivery calls
@@ -191,7 +226,39 @@ decltype(auto) convert_arg(const op_arg& a) {
     }
 }
 
+template <class T, class C, class M>
+void assign_member(const field_info& f, component& c, const json& j, const field_context& ctx) {
+    field_codec<M>::read(j, static_cast<T&>(c).*(f.member.as<M C::*>()), ctx);
+}
+
+template <class T, class F>
+void call_member(const operation_info& op, component& c, const op_arg&) {
+    (static_cast<T&>(c).*(op.member.as<F>()))();
+}
+
+template <class T, class F, class A>
+void call_member_with(const operation_info& op, component& c, const op_arg& a) {
+    (static_cast<T&>(c).*(op.member.as<F>()))(convert_arg<A>(a));
+}
+
+inline void call_function(const operation_info& op, component& c, const op_arg& a) {
+    op.function(c, a);
+}
+
+template <class T>
+std::unique_ptr<component> create_component() {
+    return std::make_unique<T>();
+}
+
 }  // namespace detail
+
+// The out-of-line halves of type_builder: every registration is one call, not an inlined copy.
+void add_field(type_info& info, std::string_view name, field_info::check_fn check,
+               field_info::assign_fn assign, const member_bytes<sizeof(int component::*)>& member);
+void add_operation(type_info& info, std::string_view name, arg_kind arg, operation_info::call_fn call,
+                   const member_bytes<sizeof(void (component::*)())>& member);
+void add_function_operation(type_info& info, std::string_view name, arg_kind arg,
+                            std::function<void(component&, const op_arg&)> fn);
 
 template <class T>
 class type_builder {
@@ -199,56 +266,48 @@ public:
     explicit type_builder(type_info& info) : info_(info) {}
 
     template <class C, class M>
-    requires(!std::is_function_v<M> && std::is_base_of_v<C, T>) type_builder& field(std::string name,
+    requires(!std::is_function_v<M> && std::is_base_of_v<C, T>) type_builder& field(std::string_view name,
                                                                                     M C::*member) {
-        info_.fields.push_back(
-            {std::move(name),
-             [](const json& j, const field_context& ctx) { return field_codec<M>::check(j, ctx); },
-             [member](component& c, const json& j, const field_context& ctx) {
-                 field_codec<M>::read(j, static_cast<T&>(c).*member, ctx);
-             }});
+        add_field(info_, name, &field_codec<M>::check, &detail::assign_member<T, C, M>,
+                  member_bytes<sizeof(int component::*)>::of(member));
         return *this;
     }
 
     template <class C, class R>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)()) {
-        info_.operations.push_back({std::move(name), arg_kind::none,
-                                    [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
-        return *this;
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)()) {
+        return add_op(name, arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
     }
 
     template <class C, class R, class A>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A)) {
-        info_.operations.push_back(
-            {std::move(name), detail::arg_kind_of<A>(),
-             [fn](component& c, const op_arg& a) { (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a)); }});
-        return *this;
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)(A)) {
+        return add_op(name, detail::arg_kind_of<A>(), &detail::call_member_with<T, decltype(fn), A>, fn);
     }
 
     template <class C, class R>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)() const) {
-        info_.operations.push_back({std::move(name), arg_kind::none,
-                                    [fn](component& c, const op_arg&) { (static_cast<T&>(c).*fn)(); }});
-        return *this;
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)() const) {
+        return add_op(name, arg_kind::none, &detail::call_member<T, decltype(fn)>, fn);
     }
 
     template <class C, class R, class A>
-    requires std::is_base_of_v<C, T> type_builder& op(std::string name, R (C::*fn)(A) const) {
-        info_.operations.push_back(
-            {std::move(name), detail::arg_kind_of<A>(),
-             [fn](component& c, const op_arg& a) { (static_cast<T&>(c).*fn)(detail::convert_arg<A>(a)); }});
-        return *this;
+    requires std::is_base_of_v<C, T> type_builder& op(std::string_view name, R (C::*fn)(A) const) {
+        return add_op(name, detail::arg_kind_of<A>(), &detail::call_member_with<T, decltype(fn), A>, fn);
     }
 
     // An operation written as a function of the component and the argument.
-    type_builder& op(std::string name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
-        info_.operations.push_back(
-            {std::move(name), arg,
-             [fn = std::move(fn)](component& c, const op_arg& a) { fn(static_cast<T&>(c), a); }});
+    type_builder& op(std::string_view name, arg_kind arg, std::function<void(T&, const op_arg&)> fn) {
+        add_function_operation(info_, name, arg, [fn = std::move(fn)](component& c, const op_arg& a) {
+            fn(static_cast<T&>(c), a);
+        });
         return *this;
     }
 
 private:
+    template <class F>
+    type_builder& add_op(std::string_view name, arg_kind arg, operation_info::call_fn call, F fn) {
+        add_operation(info_, name, arg, call, member_bytes<sizeof(void(component::*)())>::of(fn));
+        return *this;
+    }
+
     type_info& info_;
 };
 
@@ -258,7 +317,7 @@ type_builder<T> registry::add(std::string name) {
     static_assert(std::is_base_of_v<Base, T>, "Base must be a base of T");
     type_info& info = insert(std::move(name), typeid(T), typeid(Base));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-        info.create = [] { return std::unique_ptr<component>(std::make_unique<T>()); };
+        info.create = &detail::create_component<T>;
     info.contact_callbacks = contact_callbacks_of<T>();
     info.frame_callbacks = frame_callbacks_of<T>();
     return type_builder<T>(info);
