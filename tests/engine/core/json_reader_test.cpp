@@ -181,7 +181,7 @@ TEST(JsonReader, KeepsItsPromiseOnEveryOneByteChange) {
     const std::string doc =
         "{\"n\": [0, -1, 2.5e-3, 1E2], \"s\": \"a\\\"b \xc3\xa9\xe2\x98\x81\xf0\x9f\xa7\xa9\", // c\n"
         " \"o\": {\"t\": true, \"f\": false, \"z\": null, \"e\": [], \"d\": {}} /* b */}";
-    const std::string swaps = std::string("{}[]:,\"\\/*-+.eE01 \n\ttfnu\x80\xc3\xe2\xf0\xff", 33) + '\0';
+    const std::string swaps = std::string("{}[]:,\"\\/*-+.eE01 \n\ttfnu\x80\xc3\xe2\xf0\xff") + '\0';
     int answered = 0;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         std::string dropped = doc;
