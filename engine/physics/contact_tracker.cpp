@@ -11,6 +11,13 @@
 
 namespace engine {
 
+namespace {
+// The contact callbacks a component's type defines; an unregistered type may define any.
+unsigned callbacks_of(const component& c) {
+    return c.type() ? c.type()->contact_callbacks : ~0u;
+}
+}  // namespace
+
 contact_tracker::key contact_tracker::key_of(const collider& a, const collider& b) {
     return a.serial_ < b.serial_ ? key{a.serial_, b.serial_} : key{b.serial_, a.serial_};
 }
@@ -89,8 +96,7 @@ bool contact_tracker::stay_has_hearer(pair& p) {
             const std::uint64_t now = target->rt().components_added();
             if (l.callbacks_at != now) {
                 l.callbacks = 0;
-                for (auto& c : target->components())
-                    l.callbacks |= c->type() ? c->type()->contact_callbacks : ~0u;
+                for (auto& c : target->components()) l.callbacks |= callbacks_of(*c);
                 l.callbacks_at = now;
             }
             if (l.callbacks & bit) return true;
@@ -188,9 +194,8 @@ unsigned callback_bit(bool trigger, int what) {
     return (trigger ? contact_callback::trigger_enter : contact_callback::collision_enter) << what;
 }
 
-// Unregistered types may define any callback.
 bool defines(const component& c, unsigned bit) {
-    return !c.type() || (c.type()->contact_callbacks & bit);
+    return callbacks_of(c) & bit;
 }
 
 callback callback_for(bool trigger, int what) {
